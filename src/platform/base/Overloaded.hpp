@@ -1,0 +1,14 @@
+#pragma once
+
+namespace crag {
+
+/// One visitor made of several lambdas.
+template <class... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
+}  // namespace crag

@@ -1,0 +1,15 @@
+#include "platform/display/Picture.hpp"
+
+#include "platform/render/Texture.hpp"
+
+namespace crag {
+
+const Outline& Picture::outline(float coarseness) const {
+    return texture->outline(*this, coarseness);
+}
+
+void Picture::preload() const {
+    texture->preload();
+}
+
+}  // namespace crag

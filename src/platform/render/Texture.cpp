@@ -1,0 +1,102 @@
+#include "platform/render/Texture.hpp"
+
+namespace crag {
+namespace {
+
+void premultiply(Pixel& pixel) {
+    const auto scaled = [&](int level) { return static_cast<std::uint8_t>((level * pixel.a + 127) / 255); };
+    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+/// Calls `visit(x, y)` for every pixel that the area touches in an image of this size.
+void forEachPixel(const Rect& area, Vec2 size, auto visit) {
+    const int right = static_cast<int>(std::min(std::ceil(area.right()), size.x));
+    const int bottom = static_cast<int>(std::min(std::ceil(area.bottom()), size.y));
+    for (int y = std::max(static_cast<int>(area.y), 0); y < bottom; ++y) {
+        for (int x = std::max(static_cast<int>(area.x), 0); x < right; ++x) visit(x, y);
+    }
+}
+
+}  // namespace
+
+Texture::Texture(const std::shared_ptr<Gpu>& gpu, std::filesystem::path base, std::filesystem::path shown)
+    : gpu_(gpu), base_(std::move(base)), shown_(std::move(shown)), size_(readPngSize(base_)) {}
+
+const GpuImage& Texture::image() {
+    if (!image_) upload(readPng(shown_));
+    return *image_;
+}
+
+void Texture::upload(Bitmap bitmap) {
+    opaquePixels_.assign(bitmap.pixels.size(), false);
+    for (std::size_t i = 0; Pixel & pixel : bitmap.pixels) {
+        if (pixel.a == 255) {
+            opaquePixels_[i] = true;
+        } else {
+            premultiply(pixel);
+        }
+        ++i;
+    }
+    image_.emplace(gpu_, bitmap);
+}
+
+bool Texture::isOpaque(const Rect& area) {
+    const auto [known, isNew] = opaqueAreas_.try_emplace({area.x, area.y, area.width, area.height}, true);
+    bool& opaque = known->second;
+    if (isNew) {
+        const Vec2 pixels = image_->size();
+        const auto width = static_cast<std::size_t>(pixels.x);
+        forEachPixel(Transform::of({}, 0, pixels / size_)(area), pixels,
+                     [&](int x, int y) { opaque = opaque && opaquePixels_[y * width + x]; });
+    }
+    return opaque;
+}
+
+const Outline& Texture::outline(const Picture& picture, float coarseness) {
+    const auto [x, y, width, height] = picture.stored;
+    const std::array key{x, y, width, height, picture.offset.x, picture.offset.y, coarseness};
+    if (const auto known = outlines_.find(key); known != outlines_.end()) return known->second;
+
+    Outline traced = traceOutline(silhouetteOf(picture), coarseness);
+    for (Vec2& corner : traced) corner += picture.offset;
+    return outlines_[key] = std::move(traced);
+}
+
+Silhouette Texture::silhouetteOf(const Picture& picture) {
+    if (alpha_.empty()) {
+        const Bitmap bitmap = readPng(base_);
+        alpha_.resize(bitmap.pixels.size());
+        std::ranges::transform(bitmap.pixels, alpha_.begin(), &Pixel::a);
+        size_ = bitmap.size();
+    }
+    const Rect& area = picture.stored;
+    Silhouette silhouette{static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height))};
+    silhouette.alpha.resize(static_cast<std::size_t>(silhouette.width) * silhouette.height);
+    const int left = static_cast<int>(area.x);
+    const int top = static_cast<int>(area.y);
+    const auto width = static_cast<std::size_t>(size_.x);
+    forEachPixel(Rect::at({std::trunc(area.x), std::trunc(area.y)}, area.size()), size_, [&](int x, int y) {
+        silhouette.alpha[(y - top) * silhouette.width + (x - left)] = alpha_[y * width + x];
+    });
+    return silhouette;
+}
+
+void Texture::preload() {
+    if (gpu_) image();
+}
+
+void Texture::unload() {
+    image_.reset();
+    opaquePixels_ = std::vector<bool>();
+    alpha_ = std::vector<std::uint8_t>();
+}
+
+void Texture::reload() {
+    Bitmap bitmap = readPng(shown_);
+    unload();
+    opaqueAreas_.clear();
+    size_ = bitmap.size();
+    if (gpu_) upload(std::move(bitmap));
+}
+
+}  // namespace crag

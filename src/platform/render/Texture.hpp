@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/display/Picture.hpp"
+#include "platform/render/Gpu.hpp"
+
+namespace crag {
+
+/// One image file. Only its size is read until it is drawn or traced. Areas are in pixels of the base image.
+class Texture {
+public:
+    /// `gpu` is empty for as long as nothing has been drawn. `shown` is the base image or its twin.
+    Texture(const std::shared_ptr<Gpu>& gpu, std::filesystem::path base, std::filesystem::path shown);
+
+    Vec2 size() const { return size_; }
+    const GpuImage& image();
+
+    /// Known once the image is loaded.
+    bool isOpaque(const Rect& area);
+    const Outline& outline(const Picture& picture, float coarseness);
+
+    void preload();
+    void unload();
+
+    /// Reads a file that may have changed, and all of it, so that damage shows now.
+    void reload();
+
+private:
+    void upload(Bitmap bitmap);
+    Silhouette silhouetteOf(const Picture& picture);
+
+    const std::shared_ptr<Gpu>& gpu_;
+    std::filesystem::path base_;
+    std::filesystem::path shown_;
+    Vec2 size_;
+    std::optional<GpuImage> image_;
+    std::vector<bool> opaquePixels_;  ///< Of the image that is shown.
+    std::map<std::array<float, 4>, bool> opaqueAreas_;
+    std::vector<std::uint8_t> alpha_;  ///< Of the base image, kept for tracing further frames.
+    std::map<std::array<float, 7>, Outline> outlines_;
+};
+
+}  // namespace crag
