@@ -1,0 +1,34 @@
+#include "builders/vehicle/Damage.hpp"
+
+#include "level/LevelObject.hpp"
+
+namespace crag {
+
+void blowUp(Level& level, Vec2 center, std::optional<std::string> message) {
+    constexpr Vec2 offsets[]{{-20, 60}, {10, 40}, {10, 20}};
+    Game& game = level.game;
+    const int variant = game.engine.random.between(1, 3);
+    const Pose pose{.position = center + offsets[variant - 1], .scale = Vec2::both(1.5f), .blend = level.fireBlend()};
+    const auto fire = level.layers.dynamicFront->add<Sprite>(
+        pose, game.art.sheet("carExplosion" + std::to_string(variant)), Sequence{1, 64, 2560ms, false});
+    game.sound.playSound(Sfx::carExplode);
+    fire->play();
+    fire->scope().listen(fire->ended, [&game, fire, end = GameFinished{true, std::move(message)}] {
+        fire->setVisible(false);
+        fire->scope().after(500ms, [&game, end] { game.post(end); });
+    });
+}
+
+void addBulletHole(Level& level, Group& decals, const Node& cart) {
+    // From the middle of the cart's rear end.
+    constexpr Vec2 spots[]{{15, 0}, {25, -10}, {30, 0}, {45, 0}, {45, 10}, {55, 15}, {60, 10},
+                           {60, 5}, {60, 0},   {70, 0}, {80, 0}, {90, 0},  {55, -15}};
+    Art& art = level.game.art;
+    Random& random = level.game.engine.random;
+    const Vec2 spot = random.pick(spots) - Vec2{cart.width() / 2, 0};
+    decals.add<Image>({.position = spot, .scale = Vec2::both(0.25f)}, random.pick(art.sheet("bulletHoles").frames));
+    playOnce(*level.layers.dynamicFront->add<Sprite>({.position = cart.position() + spot, .blend = level.fireBlend()},
+                                                     art.sheet("minigun"), Sequence{3, 12, 320ms, false}));
+}
+
+}  // namespace crag

@@ -1,0 +1,63 @@
+#include "services/games/GamesFiles.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/system/Documents.hpp"
+
+template <>
+struct nlohmann::adl_serializer<crag::Millis> {
+    static void to_json(json& stored, crag::Millis time) { stored = time.count(); }
+
+    static void from_json(const json& stored, crag::Millis& time) {
+        constexpr crag::Millis longest = std::chrono::years{1};
+        time = std::clamp(crag::Millis{stored.get<double>()}, crag::Millis{}, longest);
+    }
+};
+
+namespace crag {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, signedIn, revealed, unlocked, bestScores)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Slot, name, contents, description, coverImage, progress, playedTime)
+
+namespace {
+
+using nlohmann::json;
+
+template <class Value>
+Result<Value> readFile(Documents& documents, std::string_view name) {
+    if (!documents.exists(name)) return {};
+    const auto text = documents.read(name);
+    if (!text) return {.error = std::string{name} + " cannot be read."};
+    try {
+        return {.value = json::parse(*text).get<Value>()};
+    } catch (const json::exception&) {
+        if (documents.setAside(name)) return {.error = std::string{name} + " is damaged."};
+        return {};
+    }
+}
+
+Result<> writeFile(Documents& documents, std::string_view name, const json& value) {
+    const auto error = documents.write(name, value.dump(-1, ' ', false, json::error_handler_t::replace));
+    if (error) return {.error = std::string{name} + " cannot be written: " + error.message()};
+    return {};
+}
+
+}  // namespace
+
+Result<Account> GamesFiles::readAccount() {
+    return readFile<Account>(documents_, accountFile);
+}
+
+Result<Slots> GamesFiles::readSlots() {
+    return readFile<Slots>(documents_, slotsFile);
+}
+
+Result<> GamesFiles::write(const Account& account) {
+    return writeFile(documents_, accountFile, account);
+}
+
+Result<> GamesFiles::write(const Slots& slots) {
+    return writeFile(documents_, slotsFile, slots);
+}
+
+}  // namespace crag
