@@ -1,0 +1,13 @@
+// The order of names that gives the frames of a sheet their numbers.
+#pragma once
+
+#include <string_view>
+
+namespace crag::bake {
+
+/// Ignores letter case and compares runs of digits by their value: "ramp66" comes before "Ramp100".
+struct FrameOrder {
+    bool operator()(std::string_view left, std::string_view right) const;
+};
+
+}  // namespace crag::bake
