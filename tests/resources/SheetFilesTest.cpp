@@ -1,4 +1,6 @@
 // Holds the shipped sheets to their format, and to what the game takes from them.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -50,6 +52,41 @@ Rectangle storedAt(const json& frame, const char* xKey = "x", const char* yKey =
     return {x, y, x + frame.at("width").get<int>(), y + frame.at("height").get<int>()};
 }
 
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+/// Takes the leading run of digits, or of other characters, off `name`, and gives it in small letters.
+std::string takeRun(std::string_view& name) {
+    const bool digits = isDigit(name.front());
+    std::string run;
+    for (; !name.empty() && isDigit(name.front()) == digits; name.remove_prefix(1)) {
+        run += static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+    }
+    return run;
+}
+
+/// Frames are numbered in this order: runs of digits by their value, other runs by character without regard to case,
+/// and a name that begins another before it.
+bool numberedBefore(std::string_view left, std::string_view right) {
+    while (!left.empty() && !right.empty()) {
+        const std::string ours = takeRun(left);
+        const std::string theirs = takeRun(right);
+        if (isDigit(ours.front()) && isDigit(theirs.front())) {
+            if (std::stoull(ours) != std::stoull(theirs)) return std::stoull(ours) < std::stoull(theirs);
+        } else if (ours != theirs) {
+            return ours < theirs;
+        }
+    }
+    return !right.empty();
+}
+
+bool isFrameName(const std::string& name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == ' ';
+    });
+}
+
 Extent untrimmed(const json& frame) {
     if (frame.contains("sourceX")) return {frame.at("sourceWidth"), frame.at("sourceHeight")};
     return {frame.at("width"), frame.at("height")};
@@ -83,7 +120,12 @@ TEST(SheetFiles, DescribeTheirImagesAndTwins) {
     }
 }
 
-TEST(SheetFiles, NameEveryFrameOnce) {
+TEST(SheetFiles, NameEveryFrameOnceAndNumberThemInTheOrderOfTheirNames) {
+    EXPECT_TRUE(numberedBefore("gas_canCartoonMask", "gasCanAchievement"));
+    EXPECT_TRUE(numberedBefore("ramp200x66", "ramp200x100"));
+    EXPECT_TRUE(numberedBefore("steelDrum", "steelDrum0000"));
+    EXPECT_FALSE(numberedBefore("Frame-12", "Frame-4"));
+
     for (const ShippedSheet& shipped : sheetCatalogue()) {
         SCOPED_TRACE(shipped.image);
         const json description = descriptionOf(shipped.image);
@@ -92,6 +134,16 @@ TEST(SheetFiles, NameEveryFrameOnce) {
         EXPECT_EQ(description.at("sheet").at("frames").size(), shipped.frameCount);
         EXPECT_EQ(numbers.size(), shipped.frameCount);
         for (std::size_t number = 1; number <= shipped.frameCount; ++number) EXPECT_EQ(numbers.count(number), 1U);
+
+        std::vector<std::string> byNumber(shipped.frameCount + 1);
+        for (const auto& [name, number] : index.items()) {
+            EXPECT_TRUE(isFrameName(name)) << name;
+            if (number >= 1 && number <= shipped.frameCount) byNumber[number] = name;
+        }
+        for (std::size_t number = 2; number <= shipped.frameCount; ++number) {
+            EXPECT_TRUE(numberedBefore(byNumber[number - 1], byNumber[number]))
+                << byNumber[number - 1] << ", " << byNumber[number];
+        }
     }
 }
 
