@@ -42,6 +42,10 @@ public:
     const Sheet& sheet(std::string_view name) { return description(name).getSheet(); }
     Picture frame(std::string_view sheet, std::string_view frame);
 
+    /// Reads a sheet's description now, so that its image is decoded in the background with the scene's own rather than
+    /// when it is first shown.
+    void prepare(std::string_view sheet) { description(sheet); }
+
     /// The two images that are cut as uniform grids.
     const Sheet& smoke();
     const Sheet& mushroomCloud();

@@ -51,6 +51,10 @@ public:
     Stage stage{loop, physics, fonts};
     Scenes scenes{stage, screen.size};
     Renderer renderer{stage, pictures, screen};
+
+private:
+    /// A new scene's pictures are decoded while the old one fades out.
+    std::shared_ptr<Task> preloading_ = scenes.made.connect(Signal<>::adapt([this] { pictures.preloadAll(); }));
 };
 
 }  // namespace crag

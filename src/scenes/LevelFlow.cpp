@@ -46,6 +46,8 @@ LevelFlow::LevelFlow(Game& game, Online& online, Group& group, const SceneParams
     } else {
         offerDesign();
     }
+    // Behind the loading cover, what the course will show and what its objects may set off.
+    game.engine.pictures.preloadAll();
 }
 
 void LevelFlow::initilizeLevel(const SceneParams& params) {

@@ -127,6 +127,16 @@ TEST_F(Drawing, ShowsAFileAsItIsNow) {
     }
 }
 
+TEST_F(Drawing, ShowsAPictureDecodedInTheBackgroundAsAnyOther) {
+    savePng(halves(40, {200, 100, 0, 128}, red), file("glass.png"));
+    TestEngine preloading{folder.path()};
+    for (Engine* each : std::initializer_list<Engine*>{&engine, &preloading}) {
+        each->stage.root().add<Image>({.position = {50, 50}}, each->pictures.load("glass.png"));
+    }
+    preloading.pictures.preloadAll();
+    EXPECT_EQ(screenshot(preloading).pixels, screenshot(engine).pixels);
+}
+
 TEST_F(Drawing, NamesAFileThatIsMissingOrDamaged) {
     const auto names = [](const char* name) { return ThrowsMessage<Error>(HasSubstr(name)); };
     folder.write("junk", "junk");
@@ -139,7 +149,7 @@ TEST_F(Drawing, NamesAFileThatIsMissingOrDamaged) {
 
     std::filesystem::resize_file(file("flag.png"), 60);
     const Picture cutShort = engine.pictures.load("flag.png");
-    EXPECT_NO_THROW(cutShort.preload()) << "nothing is decoded before the first drawing";
+    EXPECT_NO_THROW(engine.pictures.preloadAll()) << "a background decoding keeps its fault for the first drawing";
     root.add<Image>({}, cutShort);
     EXPECT_THAT([&] { screenshot(engine); }, names("flag.png"));
 }

@@ -1,4 +1,5 @@
 #include "builders/Builders.hpp"
+#include "builders/vehicle/Damage.hpp"
 #include "level/LevelObject.hpp"
 #include "platform/display/Shapes.hpp"
 
@@ -12,6 +13,8 @@ public:
     NewLevelBomb(Level& level, const Placement& record)
         : LevelObject(level), trigger_(layers().dynamicFront->add<Circle>(standingAt(record), triggerRadius)) {
         livesWith(trigger_);
+        art().mushroomCloud();
+        if (level.isDesert()) prepareBlowUp(level);
         trigger_->setVisible(false);
         identityOf(*trigger_).id = "bombSensor";
         trigger_->addBody(sensorBody(Category::sensor, shape::Circle{triggerRadius}));

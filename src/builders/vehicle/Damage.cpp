@@ -3,14 +3,27 @@
 #include "level/LevelObject.hpp"
 
 namespace crag {
+namespace {
+
+constexpr int explosionVariants = 3;
+
+std::string explosionSheet(int variant) {
+    return "carExplosion" + std::to_string(variant);
+}
+
+}  // namespace
+
+void prepareBlowUp(Level& level) {
+    for (int variant = 1; variant <= explosionVariants; ++variant) level.game.art.prepare(explosionSheet(variant));
+}
 
 void blowUp(Level& level, Vec2 center, std::optional<std::string> message) {
     constexpr Vec2 offsets[]{{-20, 60}, {10, 40}, {10, 20}};
     Game& game = level.game;
-    const int variant = game.engine.random.between(1, 3);
+    const int variant = game.engine.random.between(1, explosionVariants);
     const Pose pose{.position = center + offsets[variant - 1], .scale = Vec2::both(1.5f), .blend = level.fireBlend()};
-    const auto fire = level.layers.dynamicFront->add<Sprite>(
-        pose, game.art.sheet("carExplosion" + std::to_string(variant)), Sequence{1, 64, 2560ms, false});
+    const auto fire = level.layers.dynamicFront->add<Sprite>(pose, game.art.sheet(explosionSheet(variant)),
+                                                             Sequence{1, 64, 2560ms, false});
     game.sound.playSound(Sfx::carExplode);
     fire->play();
     fire->scope().listen(fire->ended, [&game, fire, end = GameFinished{true, std::move(message)}] {

@@ -19,6 +19,7 @@ Emplacement::Emplacement(Level& level, const Pose& pose, const Picture& base, Bo
       base_(group_->add<Image>(pose, base)) {
     livesWith(group_);
     pausesWithWorld(scope());
+    prepareRockets(level);
     identityOf(*base_).id = "cannonBase";
     shapeBase(base, type);
     scope().listen(reactionsOf(*base_).destroy, [this] { group_.remove(); });

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "builders/Builders.hpp"
+#include "builders/vehicle/Damage.hpp"
 #include "core/Freeze.hpp"
 #include "level/LevelObject.hpp"
 #include "level/effects/Explosion.hpp"
@@ -22,6 +23,8 @@ class Grenade final : public LevelObject {
 public:
     Grenade(Level& level, const Placement& record) : LevelObject(level), group_(layers().dynamic->add<Group>({})) {
         livesWith(group_);
+        prepareBlast(level, grenadeBlast);
+        prepareBlowUp(level);
         const Vec2 center = record.position + art().frame(sheet, "grenadeReleased").size * Vec2{0.5f, -0.5f};
         grenade_ = addPart("grenadeReleased", center,
                            {.type = BodyType::fixed,

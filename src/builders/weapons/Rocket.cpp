@@ -1,5 +1,6 @@
 #include "builders/weapons/Rocket.hpp"
 
+#include "builders/vehicle/Damage.hpp"
 #include "builders/weapons/TailDrag.hpp"
 #include "core/Freeze.hpp"
 #include "core/Misc.hpp"
@@ -168,6 +169,12 @@ RocketKind RocketKind::of(const Properties& keys) {
     kind.rate = keys.number("rate", kind.rate);
     kind.range = keys.number("range", kind.range);
     return kind;
+}
+
+void prepareRockets(Level& level) {
+    level.game.art.prepare("rockets");
+    prepareBlast(level, rocketBlast);
+    prepareBlowUp(level);
 }
 
 void launchRocket(Level& level, const RocketKind& kind, Vec2 position, float rotation) {

@@ -20,6 +20,9 @@ struct RocketKind {
     float range = 300;      ///< The frames for which its motor burns.
 };
 
+/// For whatever fires rockets: their pictures, their blast's and the vehicle's explosion are ready before the first.
+void prepareRockets(Level& level);
+
 /// The rocket is on its own from then on: it outlives what fired it.
 void launchRocket(Level& level, const RocketKind& kind, Vec2 position, float rotation);
 

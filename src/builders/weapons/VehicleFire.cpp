@@ -1,16 +1,21 @@
 #include "builders/weapons/VehicleFire.hpp"
 
+#include "builders/vehicle/Damage.hpp"
+
 namespace crag {
 namespace {
 
 constexpr Millis burnTime = 3s;
 constexpr Millis recoveryTime = 500ms;
 constexpr Vec2 flameFromCart{0, -20};
+constexpr std::string_view flameSheet = "blaze2";
 
 }  // namespace
 
 // The vehicle's whole layer is faded, so as not to undo a fade of the vehicle's own, such as that of a vortex.
 VehicleFire::VehicleFire(Level& level, Scope& pit) : level_(level), changing_(pit) {
+    level.game.art.prepare(flameSheet);
+    prepareBlowUp(level);
     pit.on<GameFinished>([this] { putOut(); });
     pit.onClose([this] {
         level_.game.sound.stopSounds(crackle_);
@@ -42,7 +47,7 @@ void VehicleFire::addFlame() {
     const Ref<Node> cart = level_.player.cart;
     flame_ = level_.layers.dynamicFront->add<Sprite>(
         {.position = cart->position() + flameFromCart, .scale = Vec2::both(3), .alpha = 0, .blend = level_.fireBlend()},
-        level_.game.art.sheet("blaze2"), flames);
+        level_.game.art.sheet(flameSheet), flames);
     identityOf(*flame_).id = "blaze";
     flame_->toBack();
     flame_->play();

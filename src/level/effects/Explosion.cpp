@@ -1,5 +1,7 @@
 #include "level/effects/Explosion.hpp"
 
+#include <fmt/format.h>
+
 #include "core/Misc.hpp"
 #include "level/LevelObject.hpp"
 #include "level/effects/Glow.hpp"
@@ -118,6 +120,13 @@ private:
 };
 
 }  // namespace
+
+void prepareBlast(Level& level, const Blast& blast) {
+    Art& art = level.game.art;
+    if (blast.variants == 0) art.prepare(blast.image);
+    for (int variant = 1; variant <= blast.variants; ++variant) art.prepare(fmt::format("{}{}", blast.image, variant));
+    art.smoke();
+}
 
 void explode(Level& level, Vec2 center, const Blast& blast) {
     level.spawn<Explosion>(center, blast);

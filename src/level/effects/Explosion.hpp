@@ -18,6 +18,9 @@ struct Blast {
 
 void explode(Level& level, Vec2 center, const Blast& blast);
 
+/// For whatever may set off such a blast: its pictures are then ready before the first one.
+void prepareBlast(Level& level, const Blast& blast);
+
 /// Where fire and flashes are drawn: at night, in front of the darkness.
 Group& fireLayer(Level& level);
 

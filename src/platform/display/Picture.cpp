@@ -8,8 +8,4 @@ const Outline& Picture::outline(float coarseness) const {
     return texture->outline(*this, coarseness);
 }
 
-void Picture::preload() const {
-    texture->preload();
-}
-
 }  // namespace crag

@@ -19,9 +19,6 @@ struct Picture {
 
     /// Traced once, and from the base image on every screen.
     const Outline& outline(float coarseness) const;
-
-    /// Decodes the image now, so that no frame has to wait for it. A game that has never been drawn skips this.
-    void preload() const;
 };
 
 /// The frames of one image, numbered from 1.

@@ -1,6 +1,7 @@
 #include "platform/display/Pictures.hpp"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/base/Error.hpp"
 #include "platform/render/Texture.hpp"
@@ -21,20 +22,25 @@ Picture wholeOf(Texture& texture) {
 }  // namespace
 
 Pictures::Pictures(std::filesystem::path resources, bool useTwins)
-    : resources_(std::move(resources)), useTwins_(useTwins) {}
+    : resources_(std::move(resources)), useTwins_(useTwins) {
+    // Decoded pixels are large and short-lived, and are freed by another thread than the one that made them: freed,
+    // they go straight back to the system rather than swell the heap.
+    constexpr int largeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+}
 
 Pictures::~Pictures() = default;
 
 Picture Pictures::load(const std::string& path) {
     if (!textures_.contains(path)) {
         const std::filesystem::path base = resources_ / path;
-        textures_.emplace(path, std::make_unique<Texture>(gpu_, base, useTwins_ ? twinOrBase(base) : base));
+        textures_.emplace(path, std::make_unique<Texture>(gpu_, workers_, base, useTwins_ ? twinOrBase(base) : base));
     }
     return wholeOf(*textures_.at(path));
 }
 
 Picture Pictures::loadFile(const std::filesystem::path& file) {
-    if (!textures_.contains(file)) textures_.emplace(file, std::make_unique<Texture>(gpu_, file, file));
+    if (!textures_.contains(file)) textures_.emplace(file, std::make_unique<Texture>(gpu_, workers_, file, file));
     Texture& texture = *textures_.at(file);
     texture.reload();
     return wholeOf(texture);
@@ -55,7 +61,27 @@ Sheet Pictures::cutGrid(const std::string& path, Vec2 frameSize, int count) {
     return sheet;
 }
 
+void Pictures::preloadAll() {
+    for (const auto& [path, texture] : textures_) {
+        if (texture->isDecoding() || texture->uploadIfDecoded()) continue;
+        texture->preload();
+        decoding_.push_back(texture.get());
+    }
+}
+
+void Pictures::uploadDecoded() {
+    // About two large sheets a frame, so that a frame that uploads stays short.
+    constexpr float pixelsPerFrame = 3e6f;
+    float uploaded = 0;
+    std::erase_if(decoding_, [&](Texture* texture) {
+        if (uploaded >= pixelsPerFrame || !texture->uploadIfDecoded()) return false;
+        uploaded += texture->size().x * texture->size().y;
+        return true;
+    });
+}
+
 void Pictures::unloadAll() {
+    decoding_.clear();
     for (const auto& [path, texture] : textures_) texture->unload();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/display/Picture.hpp"
+#include "platform/system/Workers.hpp"
 
 namespace crag {
 
@@ -27,6 +28,13 @@ public:
     /// Frames of one size, row by row from the top-left corner.
     Sheet cutGrid(const std::string& path, Vec2 frameSize, int count);
 
+    /// Starts decoding, in the background, every image that has been loaded and is not yet decoded, so that no frame
+    /// has to wait for one when it first comes into view.
+    void preloadAll();
+
+    /// Puts on the device the images whose decoding has finished since.
+    void uploadDecoded();
+
     /// Frees the pixels of every image. Those that are drawn again are decoded again.
     void unloadAll();
 
@@ -38,6 +46,8 @@ private:
     bool useTwins_;
     std::shared_ptr<Gpu> gpu_;
     std::map<std::string, std::unique_ptr<Texture>> textures_;
+    std::vector<Texture*> decoding_;
+    Workers workers_;  ///< Last, so that it stops before the textures go.
 };
 
 }  // namespace crag

@@ -40,7 +40,9 @@ Bitmap Renderer::capture(Node& node) {
 }
 
 void Renderer::drawFrame() {
-    draw(stage_.root(), gpu()->pixels());
+    const Vec2 pixels = gpu()->pixels();
+    pictures_.uploadDecoded();
+    draw(stage_.root(), pixels);
 }
 
 void Renderer::drawFinishedFrame() {

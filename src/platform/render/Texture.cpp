@@ -1,5 +1,7 @@
 #include "platform/render/Texture.hpp"
 
+#include "platform/system/Workers.hpp"
+
 namespace crag {
 namespace {
 
@@ -17,27 +19,34 @@ void forEachPixel(const Rect& area, Vec2 size, auto visit) {
     }
 }
 
-}  // namespace
-
-Texture::Texture(const std::shared_ptr<Gpu>& gpu, std::filesystem::path base, std::filesystem::path shown)
-    : gpu_(gpu), base_(std::move(base)), shown_(std::move(shown)), size_(readPngSize(base_)) {}
-
-const GpuImage& Texture::image() {
-    if (!image_) upload(readPng(shown_));
-    return *image_;
-}
-
-void Texture::upload(Bitmap bitmap) {
-    opaquePixels_.assign(bitmap.pixels.size(), false);
-    for (std::size_t i = 0; Pixel & pixel : bitmap.pixels) {
+Texture::Decoded decode(const std::filesystem::path& file) {
+    Texture::Decoded decoded{readPng(file), {}};
+    decoded.opaque.assign(decoded.pixels.pixels.size(), false);
+    for (std::size_t i = 0; Pixel & pixel : decoded.pixels.pixels) {
         if (pixel.a == 255) {
-            opaquePixels_[i] = true;
+            decoded.opaque[i] = true;
         } else {
             premultiply(pixel);
         }
         ++i;
     }
-    image_.emplace(gpu_, bitmap);
+    return decoded;
+}
+
+}  // namespace
+
+Texture::Texture(const std::shared_ptr<Gpu>& gpu, Workers& workers, std::filesystem::path base,
+                 std::filesystem::path shown)
+    : gpu_(gpu), workers_(workers), base_(std::move(base)), shown_(std::move(shown)), size_(readPngSize(base_)) {}
+
+const GpuImage& Texture::image() {
+    if (!image_) upload(decoding_.valid() ? decoding_.get() : decode(shown_));
+    return *image_;
+}
+
+void Texture::upload(Decoded decoded) {
+    opaquePixels_ = std::move(decoded.opaque);
+    image_.emplace(gpu_, decoded.pixels);
 }
 
 bool Texture::isOpaque(const Rect& area) {
@@ -82,21 +91,27 @@ Silhouette Texture::silhouetteOf(const Picture& picture) {
 }
 
 void Texture::preload() {
-    if (gpu_) image();
+    if (!image_ && !decoding_.valid()) decoding_ = workers_.run([file = shown_] { return decode(file); });
+}
+
+bool Texture::uploadIfDecoded() {
+    if (decoding_.valid() && gpu_ && decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) image();
+    return image_.has_value();
 }
 
 void Texture::unload() {
+    decoding_ = {};
     image_.reset();
     opaquePixels_ = std::vector<bool>();
     alpha_ = std::vector<std::uint8_t>();
 }
 
 void Texture::reload() {
-    Bitmap bitmap = readPng(shown_);
+    Decoded decoded = decode(shown_);
     unload();
     opaqueAreas_.clear();
-    size_ = bitmap.size();
-    if (gpu_) upload(std::move(bitmap));
+    size_ = decoded.pixels.size();
+    if (gpu_) upload(std::move(decoded));
 }
 
 }  // namespace crag

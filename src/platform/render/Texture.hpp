@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,11 +13,13 @@
 
 namespace crag {
 
+class Workers;
+
 /// One image file. Only its size is read until it is drawn or traced. Areas are in pixels of the base image.
 class Texture {
 public:
     /// `gpu` is empty for as long as nothing has been drawn. `shown` is the base image or its twin.
-    Texture(const std::shared_ptr<Gpu>& gpu, std::filesystem::path base, std::filesystem::path shown);
+    Texture(const std::shared_ptr<Gpu>& gpu, Workers& workers, std::filesystem::path base, std::filesystem::path shown);
 
     Vec2 size() const { return size_; }
     const GpuImage& image();
@@ -25,21 +28,34 @@ public:
     bool isOpaque(const Rect& area);
     const Outline& outline(const Picture& picture, float coarseness);
 
+    /// Starts decoding the image in the background, unless it is decoded or being decoded.
     void preload();
+    bool isDecoding() const { return decoding_.valid(); }
+    /// Puts the image on the device if its decoding has finished, and tells whether it is there.
+    bool uploadIfDecoded();
+
     void unload();
 
     /// Reads a file that may have changed, and all of it, so that damage shows now.
     void reload();
 
+    /// Premultiplied, with a note of the pixels that were opaque.
+    struct Decoded {
+        Bitmap pixels;
+        std::vector<bool> opaque;
+    };
+
 private:
-    void upload(Bitmap bitmap);
+    void upload(Decoded decoded);
     Silhouette silhouetteOf(const Picture& picture);
 
     const std::shared_ptr<Gpu>& gpu_;
+    Workers& workers_;
     std::filesystem::path base_;
     std::filesystem::path shown_;
     Vec2 size_;
     std::optional<GpuImage> image_;
+    std::future<Decoded> decoding_;
     std::vector<bool> opaquePixels_;  ///< Of the image that is shown.
     std::map<std::array<float, 4>, bool> opaqueAreas_;
     std::vector<std::uint8_t> alpha_;  ///< Of the base image, kept for tracing further frames.

@@ -69,6 +69,7 @@ Scenes::Entry Scenes::obtain(const Request& request, Group& parent) {
     const auto view = parent.add<Group>({.visible = false});
     const std::shared_ptr<Scene> scene = factories_.at(request.name)({*view, request.change.params});
     if (scene->isKept()) kept_[request.name] = scene;
+    made.emit();
     return {request.name, scene};
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/display/Stage.hpp"
+#include "platform/loop/Signal.hpp"
 
 namespace crag {
 
@@ -70,6 +71,9 @@ public:
     void clear();
 
     bool isChanging() const { return changing_; }
+
+    /// After a scene has been made, and before it is seen.
+    Signal<> made;
     Scene* current() const { return current_.scene.get(); }
 
     /// Each is empty when there is no such scene.
