@@ -63,6 +63,21 @@ TEST(FirePit, StoppingTheRunLeavesTheNextVehicleUnscathed) {
     EXPECT_EQ(range.loopingEffects(), 0);
 }
 
+TEST(FirePit, GlowsAtNightWithOneFlickerHoweverOftenTheWorldResumes) {
+    FiringRange range("nightMode\nfire 1500 1000 width=400");
+    range.play();
+    range.wait(1s);
+    const int flickering = range.engine().loop.live().tweens;
+    EXPECT_GT(flickering, 0);
+    for (int freeze = 0; freeze < 3; ++freeze) {
+        range.freezeWorld();
+        range.wait(100ms);
+        range.resumeWorld();
+    }
+    range.wait(1s);
+    EXPECT_EQ(range.engine().loop.live().tweens, flickering);
+}
+
 TEST(SteelDrum, BurnsWhileUprightSettlesAndLetsTheVehicleThrough) {
     FiringRange range("offer drum");
     range.script("place steelDrum 900 950\nplay\nwait 6000");

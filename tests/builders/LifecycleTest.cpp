@@ -59,7 +59,7 @@ const Kind kinds[]{
     {"rocks", "", "rocks 600 100\n"},
     {"harpoon", "...H", ""},
     {"cannon", "", "cannon 1400 400 rotation=270\ncannon 1600 400 cannonMode=follow rocketMode=guided\n"},
-    {"minigun", "", "minigun 1500 400\n"},
+    {"minigun", "", "minigun 1300 400\n"},
     {"grenade", "", "grenade 700 330\n"},
     {"fire", "", "fire 700 400 width=200\n"},
     {"speed pad", "...>", ""},
@@ -100,7 +100,7 @@ TEST(EveryKind, LeavesNothingBehindAfterFreezesStopsAndRestarts) {
         EXPECT_EQ(Live::of(course), designing) << "after a freeze and a stop";
 
         course.play();
-        drive(course, 900ms);
+        drive(course, 2000ms);
         course.restart();
         drive(course, 900ms);
         if (!course.ending()) course.stop();

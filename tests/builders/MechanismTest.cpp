@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "support/Course.hpp"
+#include "FiringRange.hpp"
 
 namespace crag {
 namespace {
@@ -78,6 +78,28 @@ TEST(Gondola, CarriesTheVehicleAcrossAGap) {
     EXPECT_TRUE(range.until([&] { return std::abs(range.velocity().x) < 5 || range.ending(); }));
     EXPECT_TRUE(range.driveTo(1900));
     EXPECT_FALSE(range.runUntilFinished(1s)) << range.message();
+}
+
+TEST(Mechanisms, OneThatIsStruckLeavesTheOthersOfItsKindAtWork) {
+    const std::pair<const char*, const char*> cases[]{{"crusher 1500 850\ncrusher 2400 850\n", "platform"},
+                                                      {"lift 1500 1000\nlift 2400 1000\n", "platformlift"}};
+    for (const auto& [objects, id] : cases) {
+        SCOPED_TRACE(objects);
+        FiringRange range(objects);
+        range.play();
+        range.wait(500ms);
+        std::vector<Ref<Node>> moving;
+        for (const auto& node : range.find(id)) {
+            if (node->body().type() == BodyType::dynamic) moving.push_back(node);
+        }
+        ASSERT_EQ(moving.size(), 2u);
+        range.strike(*moving[0]);
+        const float struck = moving[0]->y();
+        const float other = moving[1]->y();
+        range.wait(2500ms);
+        EXPECT_EQ(moving[0]->y(), struck);
+        EXPECT_NE(moving[1]->y(), other);
+    }
 }
 
 }  // namespace

@@ -77,6 +77,24 @@ TEST(Emp, DisablesEveryKindThatAnswersIt) {
              range.wait(3s);
              EXPECT_EQ(range.find("platformlift").back()->y(), before);
          }},
+        {"gondola", "gondola 700 1000 1500 1000 startPos=20\n",
+         [](FiringRange& range) {
+             // The struck car swings a little before it hangs still.
+             const auto car = range.level().layers.dynamicFront->children().front();
+             range.wait(1s);
+             const float swungOut = car->x();
+             range.wait(3s);
+             EXPECT_NEAR(car->x(), swungOut, 1);
+         }},
+        {"harpoon", "harpoon 1100 1000\n", driveThrough},
+        {"feather", "feather 1100 990\n",
+         [&](FiringRange& range) {
+             EXPECT_FALSE(range.has("feather"));
+             const auto& badges = range.record<DisplayInfo>();
+             driveThrough(range);
+             EXPECT_THAT(badges, testing::IsEmpty());
+         }},
+        {"speed pad", "speedPad 1100 990\n", [](FiringRange& range) { EXPECT_FALSE(range.has("fastForward")); }},
     };
     for (const Struck& struck : cases) {
         SCOPED_TRACE(struck.kind);
