@@ -73,6 +73,20 @@ TEST(Vehicle, CrossesFiftyTilesEitherWayAtEachSizeWithoutAHop) {
     }
 }
 
+TEST(Vehicle, ASpeedPadPushesItWhicheverWayThePadIsTurned) {
+    for (const float rotation : {0.0f, 180.0f, -90.0f}) {
+        SCOPED_TRACE(rotation);
+        Course course(road(flat(14), 6));
+        startAtRest(course);
+        const Vec2 before = course.velocity();
+        order(course, command::FastForward{rotation});
+        // Seen from the pad: along its arrow, and across it.
+        const Vec2 change = (course.velocity() - before).rotated(-rotation);
+        EXPECT_GT(change.x, 80);
+        EXPECT_NEAR(change.y, 0, 5);
+    }
+}
+
 TEST(Vehicle, CrawlsThroughMudEitherWayAndSpraysIt) {
     Course course(road("###%%%%%%%%###"));
     const auto sprays = [&] {
