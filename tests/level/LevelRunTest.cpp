@@ -62,6 +62,17 @@ TEST(LevelRun, ThreeCansFillTheGaugeAndTheTenthWinInARowIsAStreak) {
     }
 }
 
+TEST(LevelRun, CansTakenJustBeforeTheFlagStillEarnTheirAchievements) {
+    Course course("|.V..CCCP.|\n|#########|");
+    course.play();
+    course.hold(Key::right);
+    ASSERT_TRUE(course.runUntilFinished());
+    ASSERT_TRUE(course.won());
+    for (const auto earned : {Achievement::firstCan, Achievement::fullGauge}) {
+        EXPECT_TRUE(course.unlocked(earned)) << static_cast<int>(earned);
+    }
+}
+
 TEST(LevelRun, ATimedLevelCountsDownAndItsTankRunsDry) {
     // The wall keeps the vehicle busy once it has taken the can.
     Course course("timed\n|......#.|\n|.V.Co.#.|\n|########|");

@@ -46,6 +46,11 @@ Gauges::Gauges(Stage& stage, Level& level) : Group(stage), level_(level) {
 }
 
 void Gauges::flyCanFrom(Vec2 position) {
+    // Earned as the can is taken: a run may end before the can reaches the gauge.
+    scope().post(UnlockAchievement{Achievement::firstCan});
+    const float filled = degreesPerCan * static_cast<float>(level_.game.common.fuelPickupCollected);
+    if (!level_.map.timed && filled == fullTank) scope().post(UnlockAchievement{Achievement::fullGauge});
+
     const auto can = add<Image>({.position = position, .anchor = anchor::bottomLeft},
                                 level_.game.art.frame("fuel", "gas_canCartoon"));
     can->tween({.time = 700ms, .position = canTarget_}, [this, can] {
@@ -56,15 +61,12 @@ void Gauges::flyCanFrom(Vec2 position) {
 
 void Gauges::receiveCan() {
     const bool timed = level_.map.timed;
-    scope().post(UnlockAchievement{Achievement::firstCan});
     fuelGauge_->tween({.time = 300ms, .scale = Vec2::both(1.3f)});
     fuelGauge_->tween({.time = 300ms, .delay = 300ms, .scale = Vec2::both(1)});
 
     fuel_ = timed ? std::min(fuel_ + degreesPerCan, fullTank)
                   : degreesPerCan * static_cast<float>(level_.game.common.fuelPickupCollected);
-    fuelNeedle_->tween({.time = 300ms, .rotation = fuel_}, [this, fills = !timed && fuel_ == fullTank] {
-        if (fills) scope().post(UnlockAchievement{Achievement::fullGauge});
-    });
+    fuelNeedle_->tween({.time = 300ms, .rotation = fuel_});
 }
 
 void Gauges::drive(Phase phase) {
