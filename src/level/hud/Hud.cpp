@@ -14,7 +14,8 @@ public:
     Hud(Level& level, const std::optional<std::string>& levelTitle)
         : LevelObject(level), group_(layers().overLay->add<Group>({})), keepsCans_(levelTitle.has_value()) {
         const std::string title = levelTitle.value_or("Level " + std::to_string(game().common.currentLevel));
-        group_->add<Text>({.position = {20, 150}, .anchor = anchor::topLeft}, title, TextStyle{font::timeBurner, 42});
+        group_->add<Text>({.position = {20, 150}, .anchor = anchor::topLeft}, title,
+                          TextStyle{.font = font::timeBurner, .size = 42, .shadow = 2.5f});
         on<PlayMode>([this] { startRun(); });
         on<DesignMode>([this] { endRun(); });
     }

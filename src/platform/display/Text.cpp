@@ -69,9 +69,16 @@ void Text::draw(Canvas& canvas, const DrawState& state) {
     // Upright text is sharpest with its pixels exactly on those of the screen.
     Vec2& origin = page.transform.origin;
     if (page.isUpright()) origin = {std::round(origin.x), std::round(origin.y)};
-    const Vec2 corner = Vec2::both(-marginInPixels(style_, printedScale_));
-    Painter(canvas, page)
-        .image(*printed_, {0, 0, 1, 1}, Rect::at(corner / printedScale_, printed_->size() / printedScale_));
+    const Vec2 corner = Vec2::both(-marginInPixels(style_, printedScale_)) / printedScale_;
+    const Vec2 printedSize = printed_->size() / printedScale_;
+    if (style_.shadow > 0) {
+        constexpr float shadowAlpha = 0.55f;
+        DrawState shade = page;
+        shade.color = color::black.withAlpha(page.color.a * shadowAlpha);
+        Painter(canvas, shade)
+            .image(*printed_, {0, 0, 1, 1}, Rect::at(corner + Vec2::both(style_.shadow), printedSize));
+    }
+    Painter(canvas, page).image(*printed_, {0, 0, 1, 1}, Rect::at(corner, printedSize));
 }
 
 }  // namespace crag

@@ -18,6 +18,7 @@ struct TextStyle {
     float size = 32;
     float wrapWidth = 0;  ///< 0 breaks lines at "\n" only.
     Align align = Align::left;
+    float shadow = 0;  ///< How far down and right a dark copy lies behind it, so that it reads on any ground.
 };
 
 /// White text, sharp at every scale; the node's tint colours it. Its size is that of the laid-out lines.
