@@ -142,19 +142,12 @@ void PhotoRun::releaseMemory() {
 }
 
 void PhotoRun::writePictures() {
-    // Side by side, so that five hold up the screen hardly longer than one.
-    std::vector<std::future<void>> writes;
+    std::vector<PngFile> files;
     for (Bitmap& picture : std::exchange(pictures_, {})) {
-        const auto file = game_.engine.documents.path(PhotoCapture::fileName(static_cast<int>(writes.size()) + 1));
-        writes.push_back(std::async(std::launch::async, savePng, std::move(picture), file));
+        const int number = static_cast<int>(files.size()) + 1;
+        files.push_back({std::move(picture), game_.engine.documents.path(PhotoCapture::fileName(number))});
     }
-    for (auto& write : writes) {
-        try {
-            write.get();
-        } catch (const Error& error) {
-            game_.log.print(error.what());
-        }
-    }
+    for (const std::string& fault : savePngs(std::move(files))) game_.log.print(fault);
 }
 
 }  // namespace crag

@@ -129,19 +129,32 @@ double warmLaunch(Vec2 screen) {
     return time;
 }
 
-/// Capturing and writing five photos of a level at the photo size.
-double fivePhotos(int level) {
+struct Photos {
+    double capture = 0;  ///< Of one, in the frame that takes it.
+    double writing = 0;  ///< Of five, at the end of the run, as the game writes them.
+};
+
+/// Five photos of a level at the photo size.
+Photos fivePhotos(int level) {
     Playtest playtest(quietSetup({1920, 1080}));
     playtest.openLevel(level);
     playtest.tapPlayOrStop();
     playtest.wait(1s);
+    Node& everything = playtest.engine().stage.root();
+    playtest.engine().renderer.capture(everything);  // The game's window and pictures are there before a photo.
     const TemporaryFolder folder;
-    const auto start = Clock::now();
+    Photos photos;
+    std::vector<PngFile> files;
     for (int photo = 1; photo <= 5; ++photo) {
-        savePng(playtest.engine().renderer.capture(playtest.engine().stage.root()),
-                folder.path() / fmt::format("photo{}.png", photo));
+        const auto start = Clock::now();
+        files.push_back(
+            {playtest.engine().renderer.capture(everything), folder.path() / fmt::format("photo{}.png", photo)});
+        photos.capture = std::max(photos.capture, since(start));
     }
-    return since(start);
+    const auto start = Clock::now();
+    for (const std::string& fault : savePngs(std::move(files))) std::cerr << fault << '\n';
+    photos.writing = since(start);
+    return photos;
 }
 
 /// The worst of each figure over all levels.
@@ -191,7 +204,9 @@ void bench(const fs::path& folder, Vec2 screen) {
         "slowest frame {:.2f} ms, {:.0f} MB resident\n",
         worst.build, worst.frame, worst.drawnByDay, worst.drawnAtNight, worst.slowest, worst.resident);
     fmt::print("launch to the main menu, warm: {:.1f} ms\n", warmLaunch(screen));
-    if (!all.empty()) fmt::print("writing five photos at 1920x1080: {:.1f} ms\n", fivePhotos(all.front().level));
+    if (all.empty()) return;
+    const Photos photos = fivePhotos(all.front().level);
+    fmt::print("taking a photo at 1920x1080: {:.1f} ms; writing five: {:.1f} ms\n", photos.capture, photos.writing);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <future>
 
 #include <fmt/format.h>
 #include <png.h>
@@ -86,6 +87,22 @@ void savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     const std::string cause = std::strerror(errno);
     std::remove(draft.c_str());
     throw Error(fmt::format("Cannot write the image {}: {}", file.string(), cause));
+}
+
+std::vector<std::string> savePngs(std::vector<PngFile> pictures) {
+    std::vector<std::future<void>> writes;
+    for (PngFile& picture : pictures) {
+        writes.push_back(std::async(std::launch::async, [&picture] { savePng(picture.bitmap, picture.file); }));
+    }
+    std::vector<std::string> faults;
+    for (auto& write : writes) {
+        try {
+            write.get();
+        } catch (const Error& error) {
+            faults.emplace_back(error.what());
+        }
+    }
+    return faults;
 }
 
 }  // namespace crag

@@ -38,4 +38,12 @@ Bitmap readPng(const std::filesystem::path& file);
 void savePng(const Bitmap& bitmap, const std::filesystem::path& file);
 ///@}
 
+struct PngFile {
+    Bitmap bitmap;
+    std::filesystem::path file;
+};
+
+/// Writes them side by side, so that several take hardly longer than one. Gives the faults of those that failed.
+std::vector<std::string> savePngs(std::vector<PngFile> pictures);
+
 }  // namespace crag
