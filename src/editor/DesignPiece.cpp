@@ -128,6 +128,7 @@ void DesignPiece::markSpot() {
     marking_ = spot() == Spot::allowed ? Marking::selected : Marking::refused;
 }
 
+/// Judged alike during the drag and at the drop, so that the piece is red wherever it would be refused.
 DesignPiece::Spot DesignPiece::spot() {
     if (y() > level_.game.bottomThreshold() || isOverStripOnScreen()) return Spot::strip;
     const bool aboveMap = bounds().bottom() < level_.yOffset;

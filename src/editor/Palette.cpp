@@ -33,6 +33,7 @@ PaletteItem::PaletteItem(Stage& stage, Level& level, const InventoryEntry& entry
     count_ = add<Text>({}, "", TextStyle{font::system, 36});
 }
 
+/// The box widens for a count that it cannot hold, such as one of two digits or below zero.
 void PaletteItem::recount() {
     constexpr float padding = 4;
     count_->setText(std::to_string(entry_.remaining()));

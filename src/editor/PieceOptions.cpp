@@ -86,6 +86,8 @@ void PieceOptions::beginTurn(const Touch& touch) {
     mirrorButton->setVisible(false);
 }
 
+/// The piece takes the step nearest to the handle as soon as that changes, so that a quarter turn of the handle is a
+/// quarter turn of the piece; a step that does not fit is tried again at the next move.
 void PieceOptions::turn(Vec2 finger) {
     const float angle = angleBetween(turn_->spoke, finger + turn_->grip - center());
     rotateHandle->setPosition(center() + turn_->spoke.rotated(angle));

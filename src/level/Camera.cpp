@@ -34,6 +34,7 @@ void Camera::tracking(const Ref<Node>& target) {
 }
 
 void Camera::follow() {
+    // A shake runs to its end also when a pan has stopped the following, so that the stage is never left askew.
     if (shake_) stepShake();
     if (!cameraEnterFrame || !target_) return;
     if (target_->body()) {

@@ -37,6 +37,7 @@ void addLandscape(Group& parent, Game& game, Theme theme) {
     const float width = game.screen().width();
     const auto ground = parent.add<Group>({.position = {0, game.screen().height() - 50}, .alpha = 0.3f});
 
+    // The top tile of the courses' own ground: the flat frames of the theme sheets are a quarter of this size.
     const Picture flat = game.art.picture(theme == Theme::grass ? "ground/meadow_t" : "ground/dune_t");
     for (float x = 0; x <= width; x += tuning::blockSize) {
         ground->add<Image>({.position = {x, 0}, .anchor = anchor::topLeft, .size = Vec2::both(tuning::blockSize)},

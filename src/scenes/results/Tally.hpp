@@ -30,7 +30,8 @@ private:
     void lineUpCan(Vec2 from, Scope::Action onLanding = {});
     void centerCans();
 
-    /// How far the stack and the line-up stand to either side of the centre.
+    /// How far the stack and the line-up stand to either side of the centre: 480 in from the edges, but on a narrow
+    /// screen no nearer than this, so that the fifth can to land keeps clear of the one that fills in the middle.
     float wing() const { return std::max(game_.screen().width() / 2 - 480, 170.0f); }
 
     Game& game_;
