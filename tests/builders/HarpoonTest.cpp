@@ -59,7 +59,13 @@ TEST(Harpoon, ClimbsExtendsSwingsAndCuts) {
     EXPECT_TRUE(range.until([&] { return range.position().x > 950; }, 4s)) << "it swings out over the gap";
     EXPECT_FALSE(range.ending());
 
+    const auto& orders = range.record<CustomCollision>();
     range.script("rope cut down\nrope cut up");
+    const auto isRelease = [](const CustomCollision& order) {
+        const auto* harpoon = std::get_if<command::HarpoonCollision>(&order.command);
+        return harpoon && harpoon->action == command::HarpoonCollision::Action::end;
+    };
+    EXPECT_EQ(std::ranges::count_if(orders, isRelease), 2) << "by the cut, and by the end of the harpoon";
     ASSERT_TRUE(range.runUntilFinished(5s));
     EXPECT_EQ(range.message(), "It's not the fall that kills you, but...");
 }
