@@ -25,6 +25,23 @@ void harpoonTheOverhang(Course& range) {
     ASSERT_TRUE(range.until([&] { return !range.isFrozen(); }, 5s)) << "the world goes on once the head strikes";
 }
 
+TEST(Harpoon, TurnsOverToAimLeftAndADoubleTapWhereItCannotAimFiresTheTurnUnderWay) {
+    Course range(overhang);
+    range.play();
+    range.hold(Key::right);
+    ASSERT_TRUE(range.until([&] { return range.isFrozen(); }, 5s));
+    range.release(Key::right);
+    range.script("wait 1500\naim 420 300\nwait 700");
+    int turnedOver = 0;
+    for (const auto& node : range.level().layers.dynamic->children()) {
+        if (node->alpha() > 0 && node->rotation() < -90) turnedOver += node->scale().y < 0;
+    }
+    EXPECT_EQ(turnedOver, 2) << "the cannon and its head, aimed to the left";
+
+    range.script("aim 900 250\nwait 100\nfire 900 700");
+    EXPECT_TRUE(range.until([&] { return !range.isFrozen(); }, 2s));
+}
+
 TEST(Harpoon, ClimbsExtendsSwingsAndCuts) {
     Course range(overhang);
     harpoonTheOverhang(range);
@@ -42,7 +59,13 @@ TEST(Harpoon, ClimbsExtendsSwingsAndCuts) {
     EXPECT_TRUE(range.until([&] { return range.position().x > 950; }, 4s)) << "it swings out over the gap";
     EXPECT_FALSE(range.ending());
 
+    const auto& orders = range.record<CustomCollision>();
     range.script("rope cut down\nrope cut up");
+    const auto isRelease = [](const CustomCollision& order) {
+        const auto* harpoon = std::get_if<command::HarpoonCollision>(&order.command);
+        return harpoon && harpoon->action == command::HarpoonCollision::Action::end;
+    };
+    EXPECT_EQ(std::ranges::count_if(orders, isRelease), 2) << "by the cut, and by the end of the harpoon";
     ASSERT_TRUE(range.runUntilFinished(5s));
     EXPECT_EQ(range.message(), "It's not the fall that kills you, but...");
 }

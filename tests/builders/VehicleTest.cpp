@@ -87,12 +87,14 @@ TEST(Vehicle, ASpeedPadPushesItWhicheverWayThePadIsTurned) {
     }
 }
 
+std::ptrdiff_t sprays(Course& course) {
+    return std::ranges::count_if(course.level().layers.playerLayer->children(),
+                                 [](const auto& node) { return dynamic_cast<TireEmitter*>(node.get()); });
+}
+
 TEST(Vehicle, CrawlsThroughMudEitherWayAndSpraysIt) {
     Course course(road("###%%%%%%%%###"));
-    const auto sprays = [&] {
-        return std::ranges::count_if(course.level().layers.playerLayer->children(),
-                                     [](const auto& node) { return dynamic_cast<TireEmitter*>(node.get()); });
-    };
+    const auto sprays = [&] { return crag::sprays(course); };
     startAtRest(course);
     course.hold(Key::right);
     ASSERT_TRUE(course.until([&] { return course.position().x > 800; }));
@@ -106,6 +108,20 @@ TEST(Vehicle, CrawlsThroughMudEitherWayAndSpraysIt) {
     course.release(Key::left);
     course.wait(2s);
     EXPECT_EQ(sprays(), 0);
+}
+
+TEST(Vehicle, SpraysMudAgainOnceItHasShrunk) {
+    Course course(road("###%%%%%%%%%%%%%%%%###"));
+    startAtRest(course);
+    course.hold(Key::right);
+    ASSERT_TRUE(course.until([&] { return course.position().x > 600; }));
+    ASSERT_EQ(sprays(course), 2);
+
+    order(course, command::ShrinkCollision{});
+    course.wait(2s);  // The old sprays have gone by then.
+    ASSERT_FALSE(course.isFrozen());
+    EXPECT_LT(course.position().x, 1800);
+    EXPECT_EQ(sprays(course), 2);
 }
 
 TEST(Vehicle, StopsDrivingWhenItsTouchSlidesOffOrIsCancelled) {

@@ -70,6 +70,7 @@ void Chassis::addPhysics() {
         // Wheels that started from rest would trip a moving cart.
         wheel->body().setVelocity(savedVelocity_);
         wheel->body().setSpin(toDegrees(savedVelocity_.rotated(-cart->rotation()).x / (wheelRadius * scale())));
+        // Sprung along the cart's own upright, also when it gets its bodies back on a slope.
         physics.join(*cart, *wheel, joint::Wheel{wheel->position(), Vec2{0, 1}.rotated(cart->rotation()), suspension});
     }
     physics.join(*wheels[0], *wheels[1], joint::Distance{wheels[0]->position(), wheels[1]->position(), wheelbase});

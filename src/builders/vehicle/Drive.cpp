@@ -38,6 +38,11 @@ void Drive::stopSprays() {
     front_.stopSpray();
 }
 
+void Drive::forgetSprays() {
+    rear_.forgetSpray();
+    front_.forgetSpray();
+}
+
 void Drive::roll() {
     if (std::abs(oldRotation_ - cart_.rotation()) >= flipAngle && !onRope) {
         level_.game.post(UnlockAchievement{Achievement::flip});

@@ -16,7 +16,10 @@ public:
     void step();
 
     bool isGrounded() const { return rear_.isGrounded() || front_.isGrounded(); }
+
+    /// Until the driver or the ground changes. A vehicle that gets new bodies sprays again at once.
     void stopSprays();
+    void forgetSprays();
 
     /// A flip is counted from here.
     void rememberRotation() { oldRotation_ = cart_.rotation(); }

@@ -43,4 +43,9 @@ void Tyre::stopSpray() {
     if (const auto spray = std::exchange(spray_, {})) spray->stopEmitter();
 }
 
+void Tyre::forgetSpray() {
+    stopSpray();
+    sprayedFor_ = {Terrain::none, Direction::cruise};
+}
+
 }  // namespace crag

@@ -20,6 +20,9 @@ public:
     void spray(Direction direction);
     void stopSpray();
 
+    /// Stops the spray, and starts it anew on the next frame that calls for one.
+    void forgetSpray();
+
 private:
     void feel(const Contact& contact);
 

@@ -37,6 +37,7 @@ void Vehicle::start() {
 
 void Vehicle::addPhysics() {
     chassis_.addPhysics();
+    drive_.forgetSprays();
     ignorePlayerCrush_ = false;
     stepping_.cancel();
     stepping_ = everyFrame([this] { step(); });

@@ -120,8 +120,9 @@ private:
             if (chain_->breakIfStretched()) end();
         });
         on<CutRope>([this] {
-            end();
             sound().playSound(Sfx::harpoonCut);
+            command(command::HarpoonCollision{command::HarpoonCollision::Action::end, this});
+            end();
         });
         on<CustomCollision>([this](const CustomCollision& event) {
             const auto* order = std::get_if<command::HarpoonCollision>(&event.command);

@@ -68,10 +68,13 @@ void HarpoonGun::aim(const Tap& tap) {
     const float angle = std::ceil(exact);
     probe_->setRotation(angle);
     scope_.after(probeTime, [this, exact, angle, twice = tap.count == 2] {
+        // Also where it cannot aim: a turn that is under way then ends in a shot.
+        if (twice) fireRequested_ = true;
         if (isBlocked()) return refuse();
         if (angle <= -180 || angle >= 0) return;
-        fireRequested_ = twice;
-        cannon_->setScale({1, angle < -90 ? -1.0f : 1.0f});
+        // Aimed to the left, they are turned over rather than shown upside down.
+        const Vec2 scale{1, angle < -90 ? -1.0f : 1.0f};
+        for (const auto& part : {cannon_, head_}) part->setScale(scale);
         turnTo(angle, timePerDegree * std::abs(angle - cannon_->rotation()), [this, exact] {
             if (fireRequested_) fire(toCartesianCoordinates(1, exact));
         });
