@@ -59,6 +59,8 @@ void SaveSettings::read() {
     for (const auto& [key, toggle] : toggles) {
         if (const auto text = textOf(field(table, key))) this->*toggle = {*text};
     }
+    // Volumes are whole percentages, as the sliders give them: a fraction, which only an edited file can hold, is
+    // rounded, and a number outside 0 to 100 is as unusable as a text.
     for (const auto& [key, volume] : volumes) {
         const auto percent = numberBetween(field(table, key), 0, fullVolume);
         if (percent) this->*volume = static_cast<int>(std::lround(*percent));

@@ -80,6 +80,27 @@ TEST(Gondola, CarriesTheVehicleAcrossAGap) {
     EXPECT_FALSE(range.runUntilFinished(1s)) << range.message();
 }
 
+TEST(Gondola, ATowerWithoutAPairIdJoinsTheFirstPair) {
+    Course range(course(std::string(26, '#'), "gondola 400 425 1600 425\n"));
+    LevelMap map = range.level().map;
+    map.name = "LevelData/grass/Level_2";
+    for (auto& placements : {&map.statics, &map.dynamics}) {
+        for (Placement& tower : *placements) {
+            if (tower.category != "gondola") continue;
+            Properties::Values settings = tower.properties.all();
+            settings.erase("pairID");
+            tower.properties = Properties{std::move(settings)};
+            break;
+        }
+    }
+    range.game().maps.put(map);
+    range.openLevel(2);
+    const auto platforms = range.find("platform");
+    EXPECT_EQ(
+        std::ranges::count_if(platforms, [](const Ref<Node>& node) { return node->body().type() != BodyType::fixed; }),
+        1);
+}
+
 TEST(Mechanisms, OneThatIsStruckLeavesTheOthersOfItsKindAtWork) {
     const std::pair<const char*, const char*> cases[]{{"crusher 1500 850\ncrusher 2400 850\n", "platform"},
                                                       {"lift 1500 1000\nlift 2400 1000\n", "platformlift"}};

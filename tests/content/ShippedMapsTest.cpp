@@ -269,10 +269,31 @@ TEST_F(ShippedMaps, TheChainedLevelKeepsItsLayout) {
     EXPECT_EQ(map["layers"][0]["data"], cells);
 
     std::vector<std::vector<int>> objects;
-    for (const json& o : map["layers"][1]["objects"])
-        objects.push_back({o["id"], o["gid"], o["x"], o["y"], o["height"]});
-    EXPECT_EQ(json(objects), json::parse("[[485,48,200,500,100], [486,48,2000,500,100], [487,48,1400,500,100]]"));
-    EXPECT_EQ(map["nextobjectid"], 488);
+    for (const json& o : map["layers"][1]["objects"]) {
+        objects.push_back({o["id"], o["gid"], o["x"], o["y"], o["width"], o["height"], o["rotation"]});
+        EXPECT_EQ(json({o["name"], o["type"], o["shape"], o["visible"], o["properties"]}),
+                  json::parse(R"(["", "", "rectangle", true, {}])"));
+    }
+    EXPECT_EQ(json(objects),
+              json::parse("[[485,48,200,500,100,100,0], [486,48,2000,500,100,100,0], [487,48,1400,500,100,100,0]]"));
+
+    std::vector<json> layers;
+    for (const json& layer : map["layers"]) {
+        layers.push_back({layer["name"], layer["properties"], layer["visible"], layer["opacity"], layer["offsetx"],
+                          layer["offsety"], layer.value("objects", json::array()).size()});
+    }
+    EXPECT_EQ(json(layers), json::parse(R"([["Platforms", {}, true, 1, 0, 0, 0],
+        ["Objects_NoGravity", {"maxHeight": "700"}, true, 1, 0, 0, 3],
+        ["Objects_Gravity", {"maxHeight": "600"}, true, 1, 0, 0, 0],
+        ["Objects_ActivityLayer", {}, true, 1, 0, 0, 0]])"));
+
+    const auto header = [](const json& document) {
+        return json({document["version"], document["tiledversion"], document["orientation"], document["renderorder"],
+                     document["nextobjectid"]});
+    };
+    EXPECT_EQ(header(map), json::parse(R"(["1.1", "0.18.1", "orthogonal", "right-down", 488])"));
+    EXPECT_EQ(header(json::parse(textOf(file("exampleLevel")))),
+              json::parse(R"(["1.1", "0.14.2", "orthogonal", "right-down", 147])"));
 
     const LevelMap& level = maps.get("LevelData/grass/Level_21");
     EXPECT_EQ(level.statics.size(), 52U);

@@ -122,6 +122,21 @@ TEST(LevelRun, LeavingDuringTheLoadingCoverKeepsTheStoredPieces) {
     EXPECT_EQ(course.game().progress.getLevelPieces(1, 0)->size(), 1);
 }
 
+TEST(LevelRun, ANumberPastTheLastLevelLoadsTheFallbackMapInEitherTheme) {
+    const std::tuple<int, Theme, std::string> cases[]{{41, Theme::desert, "LevelData/desert/Level_41"},
+                                                      {42, Theme::grass, "LevelData/exampleLevel"},
+                                                      {42, Theme::desert, "LevelData/exampleLevel"}};
+    for (const auto& [number, theme, map] : cases) {
+        SCOPED_TRACE(number);
+        TestGame game;
+        game.game().common.currentLevel = number;
+        game.game().common.currentThemeOption = theme;
+        game.game().navigation.go(scene::gameScene);
+        ASSERT_TRUE(game.until([&] { return game.findLevel(); }));
+        EXPECT_EQ(game.level().map.name, map);
+    }
+}
+
 TEST(LevelRun, AnUnknownCategoryIsNamedAndCostsNoAttempt) {
     Course course("timed\n" + meadow);
     LevelMap broken = course.level().map;

@@ -12,7 +12,7 @@ constexpr Vec2 leftPulley{185, -169};
 constexpr Vec2 rightPulley{11, -169};
 
 struct WaitingTowers {
-    std::map<std::optional<std::string>, Placement> byPairID;
+    std::map<std::string, Placement> byPairID;
 };
 
 void addTower(Level& level, const Placement& record, std::string_view frame) {
@@ -43,7 +43,7 @@ void connect(Level& level, const Placement& left, const Placement& right) {
 
 void builders::gondola(Level& level, const Placement& record) {
     auto& waiting = level.shared<WaitingTowers>().byPairID;
-    const auto [partner, isFirst] = waiting.try_emplace(record.properties.text("pairID"), record);
+    const auto [partner, isFirst] = waiting.try_emplace(record.properties.text("pairID", "1"), record);
     addTower(level, record, isFirst ? "leftTower" : "rightTower");
     if (!isFirst) connect(level, waiting.extract(partner).mapped(), record);
 }
