@@ -1,4 +1,7 @@
+#include <climits>
+
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/system/Documents.hpp"
 #include "services/ServiceConfig.hpp"
@@ -109,6 +112,21 @@ TEST_F(LocalGamesTest, SetsDamagedFilesAsideAndStartsAfresh) {
     EXPECT_FALSE(save("new").error);
     EXPECT_THAT(folder.names(),
                 testing::IsSupersetOf({"gamesAccount.json.damaged-1", "gamesSavedGames.json.damaged-1"}));
+}
+
+TEST_F(LocalGamesTest, KeepsASavedGameWhoseProgressNoRunCouldGive) {
+    using nlohmann::json;
+    for (const auto& [progress, read] :
+         {std::pair<json, int>{1e300, INT_MAX}, {2147483648u, INT_MAX}, {-7, 0}, {12.7, 12}}) {
+        const json slot{{"name", "one"},    {"contents", "kept"},   {"description", ""},
+                        {"coverImage", ""}, {"progress", progress}, {"playedTime", 1}};
+        folder.write(GamesFiles::slotsFile, json{{"one", slot}}.dump());
+        signIn();
+        const auto opened = open(false);
+        EXPECT_FALSE(opened.error) << progress;
+        EXPECT_EQ(opened.value.contents, "kept") << progress;
+        EXPECT_EQ(opened.value.progress, read) << progress;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "services/games/GamesFiles.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/system/Documents.hpp"
@@ -17,11 +20,37 @@ struct nlohmann::adl_serializer<crag::Millis> {
 namespace crag {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, signedIn, revealed, unlocked, bestScores)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Slot, name, contents, description, coverImage, progress, playedTime)
 
 namespace {
 
 using nlohmann::json;
+
+/// A count of cans, from a file that anybody may have edited: a number beyond an int would not convert.
+int progressOf(const json& stored) {
+    return static_cast<int>(std::clamp(stored.get<double>(), 0.0, double{std::numeric_limits<int>::max()}));
+}
+
+}  // namespace
+
+void to_json(json& stored, const Slot& slot) {
+    stored = {{"name", slot.name},
+              {"contents", slot.contents},
+              {"description", slot.description},
+              {"coverImage", slot.coverImage},
+              {"progress", slot.progress},
+              {"playedTime", slot.playedTime}};
+}
+
+void from_json(const json& stored, Slot& slot) {
+    stored.at("name").get_to(slot.name);
+    stored.at("contents").get_to(slot.contents);
+    stored.at("description").get_to(slot.description);
+    stored.at("coverImage").get_to(slot.coverImage);
+    slot.progress = progressOf(stored.at("progress"));
+    stored.at("playedTime").get_to(slot.playedTime);
+}
+
+namespace {
 
 template <class Value>
 Result<Value> readFile(Documents& documents, std::string_view name) {
