@@ -11,6 +11,7 @@
 #include <png.h>
 
 #include "SheetCatalogue.hpp"
+#include "sheets/FrameOrder.hpp"
 
 namespace crag {
 namespace {
@@ -52,34 +53,8 @@ Rectangle storedAt(const json& frame, const char* xKey = "x", const char* yKey =
     return {x, y, x + frame.at("width").get<int>(), y + frame.at("height").get<int>()};
 }
 
-bool isDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-/// Takes the leading run of digits, or of other characters, off `name`, and gives it in small letters.
-std::string takeRun(std::string_view& name) {
-    const bool digits = isDigit(name.front());
-    std::string run;
-    for (; !name.empty() && isDigit(name.front()) == digits; name.remove_prefix(1)) {
-        run += static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
-    }
-    return run;
-}
-
-/// Frames are numbered in this order: runs of digits by their value, other runs by character without regard to case,
-/// and a name that begins another before it.
-bool numberedBefore(std::string_view left, std::string_view right) {
-    while (!left.empty() && !right.empty()) {
-        const std::string ours = takeRun(left);
-        const std::string theirs = takeRun(right);
-        if (isDigit(ours.front()) && isDigit(theirs.front())) {
-            if (std::stoull(ours) != std::stoull(theirs)) return std::stoull(ours) < std::stoull(theirs);
-        } else if (ours != theirs) {
-            return ours < theirs;
-        }
-    }
-    return !right.empty();
-}
+/// Frames are numbered in the order of their names.
+constexpr sheets::FrameOrder numberedBefore;
 
 bool isFrameName(const std::string& name) {
     return !name.empty() && std::ranges::all_of(name, [](char c) {

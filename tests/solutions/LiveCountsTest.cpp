@@ -1,9 +1,7 @@
 // What lives in the game comes back to the same counts after a level, however often it is played.
-#include <fstream>
-
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
+#include "playtest/ResidentMemory.hpp"
 #include "playtest/State.hpp"
 #include "solutions/Solution.hpp"
 #include "ui/SquareButton.hpp"
@@ -23,14 +21,6 @@ public:
 
     std::string live() { return fieldOf(*this, "live").dump(); }
 };
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 /// The address sanitizer keeps freed memory aside for a while, so that resident memory tells nothing there.
 #ifdef __SANITIZE_ADDRESS__

@@ -6,10 +6,10 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "platform/render/Bitmap.hpp"
 #include "playtest/Playtest.hpp"
+#include "playtest/ResidentMemory.hpp"
 #include "playtest/Script.hpp"
 
 namespace crag {
@@ -21,14 +21,6 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 double since(Clock::time_point start) {
     return Milliseconds(Clock::now() - start).count();
-}
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 struct Frames {

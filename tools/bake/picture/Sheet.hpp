@@ -5,13 +5,13 @@
 #include <string>
 
 #include "bake/Job.hpp"
-#include "bake/picture/FrameOrder.hpp"
 #include "bake/picture/Image.hpp"
+#include "sheets/FrameOrder.hpp"
 
 namespace crag::bake {
 
 /// By name, and so in the order of their numbers. Either all of them have a twin or none has.
-using Frames = std::map<std::string, Artwork, FrameOrder>;
+using Frames = std::map<std::string, Artwork, sheets::FrameOrder>;
 
 enum class Margins {
     trimmed,

@@ -1,10 +1,10 @@
-#include "bake/picture/FrameOrder.hpp"
+#include "sheets/FrameOrder.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-namespace crag::bake {
+namespace crag::sheets {
 namespace {
 
 bool isDigit(unsigned char character) {
@@ -34,4 +34,4 @@ bool FrameOrder::operator()(std::string_view left, std::string_view right) const
     return !right.empty();
 }
 
-}  // namespace crag::bake
+}  // namespace crag::sheets

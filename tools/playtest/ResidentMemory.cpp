@@ -1,0 +1,17 @@
+#include "playtest/ResidentMemory.hpp"
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace crag {
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace crag
