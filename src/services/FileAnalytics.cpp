@@ -42,11 +42,14 @@ void FileAnalytics::record(nlohmann::json event) {
     event["time"] = system_.wallClock().count();
     const std::string line = event.dump() + '\n';
 
-    // An event that cannot be written is not worth troubling the player with.
-    std::error_code missing;
-    const auto size = std::filesystem::file_size(documents_.path(fileName), missing);
-    if (!missing && size + line.size() <= sizeLimit) {
-        std::ofstream{documents_.path(fileName), std::ios::app} << line;
+    // An event that cannot be written is not worth troubling the player with, but it must not leave half a line.
+    const auto path = documents_.path(fileName);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size + line.size() <= sizeLimit) {
+        if (!(std::ofstream{path, std::ios::app} << line << std::flush)) {
+            std::filesystem::resize_file(path, size, error);
+        }
     } else {
         std::ignore =
             documents_.write(fileName, lastLines(documents_.read(fileName).value_or(""), sizeLimit / 2) + line);

@@ -8,6 +8,7 @@
 #include "services/DeviceId.hpp"
 #include "services/FileAnalytics.hpp"
 #include "services/ServiceConfig.hpp"
+#include "support/FullDisk.hpp"
 #include "support/TestFolder.hpp"
 
 namespace crag {
@@ -56,6 +57,19 @@ TEST_F(Analysis, KeepsTheNewestEventsWithinItsSizeLimit) {
     EXPECT_GT(kept.size(), 200);
     EXPECT_EQ(kept.front()["score"], count + 1 - kept.size());
     EXPECT_EQ(kept.back()["score"], count);
+}
+
+TEST_F(Analysis, TakesBackAnEventThatTheDiskHadNoRoomLeftFor) {
+    analytics.start({});
+    analytics.progression(Progression::start, 1, {});
+    const auto before = documents.read(FileAnalytics::fileName);
+    {
+        const FullDisk full{file_size(documents.path(FileAnalytics::fileName)) + 10};
+        analytics.progression(Progression::complete, 1, 7);
+    }
+    EXPECT_EQ(documents.read(FileAnalytics::fileName), before);
+    analytics.progression(Progression::fail, 2, {});
+    EXPECT_EQ(events().size(), 2);
 }
 
 TEST(DeviceId, BelongsToOneInstallationAndIsNotTakenFromAnEditedFile) {

@@ -6,12 +6,12 @@
 
 namespace crag {
 
-/// While it lives, no file of this process can grow beyond a few bytes.
+/// While it lives, no file of this process can grow beyond `room` bytes: a few, unless told otherwise.
 class FullDisk {
 public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t room = 8) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit tight{.rlim_cur = 8, .rlim_max = usual_.rlim_max};
+        const rlimit tight{.rlim_cur = room, .rlim_max = usual_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
     }
     FullDisk(const FullDisk&) = delete;
