@@ -53,7 +53,8 @@ LevelFlow::LevelFlow(Game& game, Online& online, Group& group, const SceneParams
 void LevelFlow::initilizeLevel(const SceneParams& params) {
     game_.common.playMode = chained_ || level_.map.timed ? Mode::play : Mode::design;
     if (!chained_) game_.common.fuelPickupCollected = 0;
-    game_.engine.physics.start();
+    // So that a level plays the same whatever was played before it.
+    game_.engine.physics.startAfresh();
 
     loadBackGround(level_);
     addBoundaries(level_);

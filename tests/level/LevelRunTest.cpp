@@ -147,6 +147,29 @@ TEST(LevelRun, AnUnknownCategoryIsNamedAndCostsNoAttempt) {
     EXPECT_EQ(course.game().progress.getTry(2), std::nullopt);
 }
 
+/// Where the vehicle is on each frame of a run that holds right to the end.
+std::vector<Vec2> wayOfARun(Course& course) {
+    std::vector<Vec2> way;
+    Scope watching(course.engine().loop);
+    watching.listen(course.stepped, [&] { way.push_back(course.position()); });
+    course.play();
+    course.hold(Key::right);
+    EXPECT_TRUE(course.runUntilFinished());
+    course.release(Key::right);
+    return way;
+}
+
+TEST(LevelRun, PlaysTheSameOnTheNextVisitAsOnTheFirst) {
+    // The planks of a bridge meet the wheels and each other in many contacts, whose order the world's past could sway.
+    Course course("|..............|\n|.V..........P.|\n|#####...######|\nbridge 500 230 width=300");
+    const std::vector<Vec2> first = wayOfARun(course);
+    course.script("until scene = levelComplete\nsettle");
+    course.openLevel(1);
+    const std::vector<Vec2> again = wayOfARun(course);
+    const auto [apart, _] = std::ranges::mismatch(first, again);
+    EXPECT_TRUE(first.size() == again.size() && apart == first.end()) << "apart from frame " << apart - first.begin();
+}
+
 TEST(GenericTile, AMirroredOneKeepsItsFootprintAndItsBodyLiesOverIt) {
     Course course(meadow + "ramp200x100 1200 200 mirror");
     const float yOffset = course.level().yOffset;

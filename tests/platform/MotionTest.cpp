@@ -1,4 +1,5 @@
 #include "TestEngine.hpp"
+#include "platform/base/Error.hpp"
 
 namespace crag {
 namespace {
@@ -96,6 +97,19 @@ TEST(Motion, RunsAreIdenticalWhereverTheyLieInMemory) {
     layGround(*scrambler, 100);
     scrambler.reset();
     EXPECT_EQ(recordHeap(second), record);
+}
+
+TEST(Motion, AWorldStartsAfreshUnderItsGravityOnceItsBodiesAreGone) {
+    TestEngine engine;
+    engine.physics.setGravity({0, -9.8f});
+    Ref<Node> box = engine.addBody({}, {10, 10});
+    EXPECT_THROW(engine.physics.startAfresh(), Error);
+
+    box.remove();
+    engine.physics.startAfresh();
+    box = engine.addBody({}, {10, 10});
+    engine.run(10);
+    EXPECT_LT(box->y(), -1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/physics/Physics.hpp"
 
+#include <fmt/core.h>
+
+#include "platform/base/Error.hpp"
 #include "platform/display/Node.hpp"
 #include "platform/physics/Fixtures.hpp"
 #include "platform/physics/Units.hpp"
@@ -57,6 +60,15 @@ void Physics::start() {
 
 void Physics::pause() {
     world_->running = false;
+}
+
+void Physics::startAfresh() {
+    if (const int left = countBodies(); left > 0) {
+        throw Error(fmt::format("the world cannot start afresh while it holds {} bodies", left));
+    }
+    const b2Vec2 gravity = world_->box2d.GetGravity();
+    world_ = std::make_unique<World>();
+    world_->box2d.SetGravity(gravity);
 }
 
 std::vector<RayHit> Physics::castRay(Vec2 from, Vec2 to) const {

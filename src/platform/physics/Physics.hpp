@@ -24,6 +24,10 @@ public:
     void start();
     void pause();
 
+    /// An empty world that runs, with the same gravity. Bodies then meet in the order that they are made, as in a new
+    /// world, and not in one that the bodies of the past have left behind. Throws while a body is left.
+    void startAfresh();
+
     /// An empty joint when either node has no body. Jointed bodies do not collide.
     Joint join(Node& a, Node& b, const JointDef& def);
 
