@@ -73,7 +73,7 @@ TEST(Campaign, WinsEveryLevelThroughTheScreensEndsBothThemesInGoldAndEarnsTheAch
     TestGame game;
     // The long flight and the speed are known by the photos taken of them.
     game.game().settings.capturePhotos.text = "on";
-    signInToTheGamesService(game);
+    ASSERT_NO_FATAL_FAILURE(signInToTheGamesService(game));
     game.script("tap 1100 520\nsettle\nbutton 1");
     for (int level = 1; level <= levelsPerTheme && !HasFatalFailure(); ++level) winAndGoOn(game, level);
     ASSERT_TRUE(game.until([&] { return showsGoldTrophy(game, levelsPerTheme); })) << "after the chained level";
