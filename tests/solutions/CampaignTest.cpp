@@ -1,8 +1,15 @@
 // One player's whole game, through the screens alone.
+#include <set>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
+#include "online/Online.hpp"
 #include "platform/display/Group.hpp"
 #include "platform/display/Image.hpp"
+#include "services/ServiceConfig.hpp"
+#include "services/games/GamesFiles.hpp"
 #include "solutions/Solution.hpp"
 
 namespace crag {
@@ -30,6 +37,28 @@ bool isOnResults(TestGame& game) {
     return game.sceneName() == scene::levelComplete || game.sceneName() == scene::levelCompleteTimed;
 }
 
+/// By the button that the main menu shows in place of the games service's bar.
+void signInToTheGamesService(TestGame& game) {
+    game.settle();
+    game.tap({300, game.game().screen().height() - 125});
+    ASSERT_TRUE(game.until([&] { return !game.app().online().waiting.isOpen(); }, 1s));
+    ASSERT_TRUE(game.app().online().gpgs.isConnected());
+}
+
+/// The titles of the configured achievements that the games service does not hold as unlocked.
+std::vector<std::string> achievementsNotUnlocked(TestGame& game) {
+    const std::set<std::string> unlocked = GamesFiles{game.engine().documents}.readAccount().value.unlocked;
+    std::vector<std::string> missing;
+    for (const AchievementEntry& achievement :
+         ServiceConfig::load(game.engine().resources / "services.json").achievements) {
+        if (!unlocked.contains(achievement.id)) missing.push_back(achievement.title);
+    }
+    return missing;
+}
+
+/// No course gives the speed of the third speed photo yet: above 2300, at least six seconds after one above 1800.
+const std::vector<std::string> notYetEarned{"Speed Camera"};
+
 /// Wins the level on the screen by its solution, and leaves its results by Next.
 void winAndGoOn(TestGame& game, int number) {
     ASSERT_TRUE(game.until([&] { return isOnLevel(game, number); })) << "level " << number << " did not open";
@@ -40,15 +69,19 @@ void winAndGoOn(TestGame& game, int number) {
     game.script("settle\nbutton Next");
 }
 
-TEST(Campaign, WinsEveryLevelThroughTheScreensAndEndsBothThemesInGold) {
+TEST(Campaign, WinsEveryLevelThroughTheScreensEndsBothThemesInGoldAndEarnsTheAchievements) {
     TestGame game;
-    game.script("settle\ntap 1100 520\nsettle\nbutton 1");
+    // The long flight and the speed are known by the photos taken of them.
+    game.game().settings.capturePhotos.text = "on";
+    ASSERT_NO_FATAL_FAILURE(signInToTheGamesService(game));
+    game.script("tap 1100 520\nsettle\nbutton 1");
     for (int level = 1; level <= levelsPerTheme && !HasFatalFailure(); ++level) winAndGoOn(game, level);
     ASSERT_TRUE(game.until([&] { return showsGoldTrophy(game, levelsPerTheme); })) << "after the chained level";
 
     game.script("settle\nbutton Next");
     for (int level = levelsPerTheme + 1; level <= lastLevel && !HasFatalFailure(); ++level) winAndGoOn(game, level);
     EXPECT_TRUE(game.until([&] { return showsGoldTrophy(game, lastLevel); })) << "after level " << lastLevel;
+    EXPECT_THAT(achievementsNotUnlocked(game), testing::ElementsAreArray(notYetEarned));
 }
 
 }  // namespace
