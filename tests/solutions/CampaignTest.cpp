@@ -56,8 +56,9 @@ std::vector<std::string> achievementsNotUnlocked(TestGame& game) {
     return missing;
 }
 
-/// No course gives the speed of the third speed photo yet: above 2300, at least six seconds after one above 1800.
-const std::vector<std::string> notYetEarned{"Speed Camera"};
+/// No course gives the speed of the third speed photo yet: above 2300, at least six seconds after one above 1800. The
+/// long flight rests on three jump photos whose draws pass, so one run may miss it; it has a test of its own below.
+const std::vector<std::string> mayBeMissing{"Frequent Flyer", "Speed Camera"};
 
 /// Wins the level on the screen by its solution, and leaves its results by Next.
 void winAndGoOn(TestGame& game, int number) {
@@ -81,7 +82,20 @@ TEST(Campaign, WinsEveryLevelThroughTheScreensEndsBothThemesInGoldAndEarnsTheAch
     game.script("settle\nbutton Next");
     for (int level = levelsPerTheme + 1; level <= lastLevel && !HasFatalFailure(); ++level) winAndGoOn(game, level);
     EXPECT_TRUE(game.until([&] { return showsGoldTrophy(game, lastLevel); })) << "after level " << lastLevel;
-    EXPECT_THAT(achievementsNotUnlocked(game), testing::ElementsAreArray(notYetEarned));
+    EXPECT_THAT(achievementsNotUnlocked(game), testing::IsSubsetOf(mayBeMissing));
+}
+
+TEST(Campaign, MostRunsOfTheHarpoonLevelEarnTheLongFlight) {
+    constexpr int runs = 8;
+    int earned = 0;
+    for (std::uint64_t seed = 1; seed <= runs; ++seed) {
+        TestGame game({.seed = seed});
+        game.game().settings.capturePhotos.text = "on";
+        game.script("level 29");
+        play(game, solutionOf(29));
+        earned += game.unlocked(Achievement::longAirborne);
+    }
+    EXPECT_GT(earned, runs / 2);
 }
 
 }  // namespace
