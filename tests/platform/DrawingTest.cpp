@@ -86,6 +86,24 @@ TEST_F(Drawing, PaintsEveryFillAndASmoothStroke) {
     EXPECT_EQ(shot.at(50, 550), black);
 }
 
+TEST_F(Drawing, ALightFadesToNothingAtItsRadiusAndStaysInItsShape) {
+    engine.stage.background = Color::bytes(40, 40, 40);
+    const RadialGradient light{Color::bytes(200, 100, 0), color::black, 0.25f, 0.5f};
+    root.add<Circle>({.position = {300, 300}, .blend = Blend::add}, 200, light);
+    // Its light reaches further than its sides, which cut it off.
+    root.add<Rectangle>({.position = {800, 300}, .blend = Blend::add}, Vec2{100, 400},
+                        RadialGradient{light.inner, light.outer, 0.25f, 0.75f});
+
+    const Bitmap shot = screenshot(engine);
+    EXPECT_THAT(shot.at(300, 300), IsRgb(240, 140, 40));
+    EXPECT_THAT(shot.at(300 + 150, 300), IsRgb(140, 90, 40)) << "halfway along the gradient";
+    EXPECT_THAT(shot.at(300, 300 - 150), IsRgb(140, 90, 40));
+    EXPECT_THAT(shot.at(300 + 141, 300 + 141), IsRgb(40, 40, 40)) << "on the radius, along a diagonal";
+    EXPECT_THAT(shot.at(800, 300 + 150), IsRgb(190, 115, 40));
+    EXPECT_THAT(shot.at(848, 300), IsRgb(144, 92, 40)) << "inside its side";
+    EXPECT_EQ(shot.at(852, 300), (Pixel{40, 40, 40, 255})) << "outside its side";
+}
+
 TEST_F(Drawing, PlacesATrimmedFrameAlikeAtBothImageScales) {
     TestEngine sharp{folder.path(), true};
     for (const auto& [each, expected] : {std::pair{&engine, green}, {&sharp, blue}, {&engine, green}}) {
