@@ -119,6 +119,17 @@ TEST_F(Drawing, PlacesATrimmedFrameAlikeAtBothImageScales) {
     }
 }
 
+TEST_F(Drawing, TracesAnOutlineInTheBackgroundAsItWouldAtOnce) {
+    savePng(halves(40, {}, red), file("half.png"));
+    TestEngine preparing{folder.path()};
+    const auto frameOf = [](Engine& each) {
+        return Picture{each.pictures.load("half.png").texture, {10, 0, 30, 40}, {5, 5}, {50, 50}};
+    };
+    frameOf(preparing).prepareOutline(1);
+    EXPECT_EQ(frameOf(preparing).outline(1), frameOf(engine).outline(1));
+    EXPECT_THAT(frameOf(preparing).outline(1), testing::Contains(IsNear(Vec2{15, 5}, 0.1f)));
+}
+
 TEST_F(Drawing, ClipsNestAndACaptureShowsOneGroupAlone) {
     const auto outer = root.add<Group>({.position = {100, 100}});
     const auto inner = outer->add<Group>({});
