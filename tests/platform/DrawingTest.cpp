@@ -86,6 +86,25 @@ TEST_F(Drawing, PaintsEveryFillAndASmoothStroke) {
     EXPECT_EQ(shot.at(50, 550), black);
 }
 
+TEST_F(Drawing, APlainFillOfTheWholeScreenHidesOnlyWhatLiesBehindIt) {
+    const auto square = [&](Group& group, Vec2 at, Color color) {
+        group.add<Rectangle>({.position = at}, Vec2{40, 40}, color);
+    };
+    square(root, {50, 50}, color::red);
+    root.add<Rectangle>({.anchor = anchor::topLeft}, Vec2{1200, 800}, color::blue);
+    square(root, {150, 50}, color::green);
+    root.add<Rectangle>({.anchor = anchor::topLeft}, Vec2{1200, 800}, color::red.withAlpha(0.5f));
+    const auto clipped = root.add<Group>({});
+    clipped->setClip({500, 500, 100, 100});
+    clipped->add<Rectangle>({.anchor = anchor::topLeft}, Vec2{1200, 800}, color::white);
+
+    const Bitmap shot = screenshot(engine);
+    EXPECT_THAT(shot.at(50, 50), IsRgb(128, 0, 127));
+    EXPECT_THAT(shot.at(150, 50), IsRgb(128, 127, 0));
+    EXPECT_EQ(shot.at(550, 550), (Pixel{255, 255, 255, 255}));
+    EXPECT_THAT(shot.at(450, 450), IsRgb(128, 0, 127));
+}
+
 TEST_F(Drawing, ALightFadesToNothingAtItsRadiusAndStaysInItsShape) {
     engine.stage.background = Color::bytes(40, 40, 40);
     const RadialGradient light{Color::bytes(200, 100, 0), color::black, 0.25f, 0.5f};
