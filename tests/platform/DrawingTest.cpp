@@ -166,6 +166,19 @@ TEST_F(Drawing, ClipsNestAndACaptureShowsOneGroupAlone) {
     EXPECT_EQ(photo.at(300, 300), black);
 }
 
+TEST_F(Drawing, AShownAreaCutsWhatIsDrawnButNotWhatIsTouched) {
+    const auto group = root.add<Group>({.position = {100, 100}});
+    group->setShownArea({0, 0, 50, 50});
+    const auto box = group->add<Rectangle>({.anchor = anchor::topLeft}, Vec2{200, 200}, color::red);
+    int touches = 0;
+    box->onTouch([&](const Touch&) { return ++touches > 0; });
+
+    EXPECT_EQ(std::ranges::count(screenshot(engine).pixels, red), 50 * 50);
+    engine.stage.input.touch(0, Phase::began, {250, 250});
+    engine.step();
+    EXPECT_EQ(touches, 1);
+}
+
 TEST_F(Drawing, ShowsAFileAsItIsNow) {
     for (const auto& [side, color] : {std::pair{20, red}, {60, blue}}) {
         savePng(halves(side, color, color), file("photo.png"));
