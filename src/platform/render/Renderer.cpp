@@ -62,9 +62,9 @@ Bitmap Renderer::capture(Node& node) {
 }
 
 void Renderer::drawFrame() {
-    const Vec2 pixels = gpu()->pixels();
+    draw(stage_.root(), gpu()->pixels());
+    // Afterwards, so that the pictures that the drawing had to put on the device count against what a frame may upload.
     pictures_.uploadDecoded();
-    draw(stage_.root(), pixels);
 }
 
 void Renderer::drawFinishedFrame() {
