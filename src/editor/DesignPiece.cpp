@@ -18,6 +18,10 @@ Picture pictureOf(Level& level, const PlacedPiece& record) {
     return level.game.art.tilePicture(tile, naming.text("dragIndex"));
 }
 
+float coarsenessOf(const TileRecord& tile) {
+    return tile.properties.number("outlineCourseness", 6);
+}
+
 Vec2 designSize(const TileRecord& tile) {
     return {tile.properties.number("actualWidth", tile.size.x), tile.properties.number("actualHeight", tile.size.y)};
 }
@@ -39,6 +43,10 @@ Ref<DesignPiece> DesignPiece::create(Level& level, UserPieces& pieces, const Pla
     piece->resetBody();
     piece->addTouchPad();
     return piece;
+}
+
+void DesignPiece::prepare(Level& level, const PlacedPiece& record) {
+    pictureOf(level, record).prepareOutline(coarsenessOf(level.tile(record.type)));
 }
 
 DesignPiece::DesignPiece(Stage& stage, Level& level, UserPieces& pieces, const PlacedPiece& record)
@@ -107,7 +115,7 @@ void DesignPiece::draw(Canvas& canvas, const DrawState& state) {
 }
 
 void DesignPiece::resetBody() {
-    addBody(sensorBody(Category::platform, shape::Traced{tile_.properties.number("outlineCourseness", 6)}));
+    addBody(sensorBody(Category::platform, shape::Traced{coarsenessOf(tile_)}));
 }
 
 /// It lies behind all pieces, so that it takes no touch that is on a neighbour.

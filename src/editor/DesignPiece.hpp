@@ -16,6 +16,9 @@ public:
     /// A record without an id makes a new piece, which is registered by its first allowed drop.
     static Ref<DesignPiece> create(Level& level, UserPieces& pieces, const PlacedPiece& record);
 
+    /// Traces the body of such a piece in the background, so that the first one to be taken need not wait for it.
+    static void prepare(Level& level, const PlacedPiece& record);
+
     DesignPiece(Stage& stage, Level& level, UserPieces& pieces, const PlacedPiece& record);
 
     const TileRecord& tile() const { return tile_; }

@@ -56,6 +56,7 @@ Palette::Palette(Stage& stage, Level& level, UserPieces& pieces) : Group(stage),
 void Palette::addItem(Group& row, const InventoryEntry& entry) {
     const float left = items_.empty() ? 0 : items_.back()->bounds().right() + gap;
     const auto item = items_.emplace_back(row.add<PaletteItem>({.position = {left, 0}}, level_, entry));
+    DesignPiece::prepare(level_, {.type = entry.type, .properties = entry.userPiece});
     item->recount();
     scope().on<UpdateHowMany>([item] { item->recount(); });
     scope().listen(item->touched, [this, item](const Touch& touch) {

@@ -24,9 +24,11 @@ struct Layers {
 
     Ref<Group> root;
     Ref<Group> underLay = root->add<Group>({});
-    Ref<Group> parallax1 = root->add<Group>({});
-    Ref<Group> parallax2 = root->add<Group>({});
-    Ref<Group> world = root->add<Group>({});
+    /// Holds what scrolls, and is drawn only in the part of the screen that the overlay leaves open.
+    Ref<Group> view = root->add<Group>({});
+    Ref<Group> parallax1 = view->add<Group>({});
+    Ref<Group> parallax2 = view->add<Group>({});
+    Ref<Group> world = view->add<Group>({});
     Ref<Group> overLay = root->add<Group>({});
     Ref<Group> controls = root->add<Group>({});
 

@@ -86,6 +86,43 @@ TEST_F(Drawing, PaintsEveryFillAndASmoothStroke) {
     EXPECT_EQ(shot.at(50, 550), black);
 }
 
+TEST_F(Drawing, APlainFillOfTheWholeScreenHidesOnlyWhatLiesBehindIt) {
+    const auto square = [&](Group& group, Vec2 at, Color color) {
+        group.add<Rectangle>({.position = at}, Vec2{40, 40}, color);
+    };
+    square(root, {50, 50}, color::red);
+    root.add<Rectangle>({.anchor = anchor::topLeft}, Vec2{1200, 800}, color::blue);
+    square(root, {150, 50}, color::green);
+    root.add<Rectangle>({.anchor = anchor::topLeft}, Vec2{1200, 800}, color::red.withAlpha(0.5f));
+    const auto clipped = root.add<Group>({});
+    clipped->setClip({500, 500, 100, 100});
+    clipped->add<Rectangle>({.anchor = anchor::topLeft}, Vec2{1200, 800}, color::white);
+
+    const Bitmap shot = screenshot(engine);
+    EXPECT_THAT(shot.at(50, 50), IsRgb(128, 0, 127));
+    EXPECT_THAT(shot.at(150, 50), IsRgb(128, 127, 0));
+    EXPECT_EQ(shot.at(550, 550), (Pixel{255, 255, 255, 255}));
+    EXPECT_THAT(shot.at(450, 450), IsRgb(128, 0, 127));
+}
+
+TEST_F(Drawing, ALightFadesToNothingAtItsRadiusAndStaysInItsShape) {
+    engine.stage.background = Color::bytes(40, 40, 40);
+    const RadialGradient light{Color::bytes(200, 100, 0), color::black, 0.25f, 0.5f};
+    root.add<Circle>({.position = {300, 300}, .blend = Blend::add}, 200, light);
+    // Its light reaches further than its sides, which cut it off.
+    root.add<Rectangle>({.position = {800, 300}, .blend = Blend::add}, Vec2{100, 400},
+                        RadialGradient{light.inner, light.outer, 0.25f, 0.75f});
+
+    const Bitmap shot = screenshot(engine);
+    EXPECT_THAT(shot.at(300, 300), IsRgb(240, 140, 40));
+    EXPECT_THAT(shot.at(300 + 150, 300), IsRgb(140, 90, 40)) << "halfway along the gradient";
+    EXPECT_THAT(shot.at(300, 300 - 150), IsRgb(140, 90, 40));
+    EXPECT_THAT(shot.at(300 + 141, 300 + 141), IsRgb(40, 40, 40)) << "on the radius, along a diagonal";
+    EXPECT_THAT(shot.at(800, 300 + 150), IsRgb(190, 115, 40));
+    EXPECT_THAT(shot.at(848, 300), IsRgb(144, 92, 40)) << "inside its side";
+    EXPECT_EQ(shot.at(852, 300), (Pixel{40, 40, 40, 255})) << "outside its side";
+}
+
 TEST_F(Drawing, PlacesATrimmedFrameAlikeAtBothImageScales) {
     TestEngine sharp{folder.path(), true};
     for (const auto& [each, expected] : {std::pair{&engine, green}, {&sharp, blue}, {&engine, green}}) {
@@ -99,6 +136,17 @@ TEST_F(Drawing, PlacesATrimmedFrameAlikeAtBothImageScales) {
         EXPECT_EQ(frame.outline(1).size(), 4U);
         EXPECT_THAT(frame.outline(1), testing::Contains(IsNear(Vec2{78, 50}, 0.1f)));
     }
+}
+
+TEST_F(Drawing, TracesAnOutlineInTheBackgroundAsItWouldAtOnce) {
+    savePng(halves(40, {}, red), file("half.png"));
+    TestEngine preparing{folder.path()};
+    const auto frameOf = [](Engine& each) {
+        return Picture{each.pictures.load("half.png").texture, {10, 0, 30, 40}, {5, 5}, {50, 50}};
+    };
+    frameOf(preparing).prepareOutline(1);
+    EXPECT_EQ(frameOf(preparing).outline(1), frameOf(engine).outline(1));
+    EXPECT_THAT(frameOf(preparing).outline(1), testing::Contains(IsNear(Vec2{15, 5}, 0.1f)));
 }
 
 TEST_F(Drawing, ClipsNestAndACaptureShowsOneGroupAlone) {
@@ -116,6 +164,19 @@ TEST_F(Drawing, ClipsNestAndACaptureShowsOneGroupAlone) {
     const Bitmap photo = engine.renderer.capture(*outer);
     EXPECT_EQ(photo.at(199, 199), red);
     EXPECT_EQ(photo.at(300, 300), black);
+}
+
+TEST_F(Drawing, AShownAreaCutsWhatIsDrawnButNotWhatIsTouched) {
+    const auto group = root.add<Group>({.position = {100, 100}});
+    group->setShownArea({0, 0, 50, 50});
+    const auto box = group->add<Rectangle>({.anchor = anchor::topLeft}, Vec2{200, 200}, color::red);
+    int touches = 0;
+    box->onTouch([&](const Touch&) { return ++touches > 0; });
+
+    EXPECT_EQ(std::ranges::count(screenshot(engine).pixels, red), 50 * 50);
+    engine.stage.input.touch(0, Phase::began, {250, 250});
+    engine.step();
+    EXPECT_EQ(touches, 1);
 }
 
 TEST_F(Drawing, ShowsAFileAsItIsNow) {

@@ -21,6 +21,9 @@ void loadBackGround(Level& level) {
     addBand(overLay, fadeTop, fadeHeight, Gradient{sky, sky.withAlpha(0)});
 
     const float rimTop = screen.height() - tuning::bottomBlockSize;
+    // Above and below, the bands hide the course wholly: drawing it there would be wasted. At the sides it reaches
+    // as far as a shake of the stage can bare.
+    level.layers.view->setShownArea({-screen.width(), fadeTop, 3 * screen.width(), rimTop - fadeTop});
     addBand(overLay, rimTop, rimHeight, Gradient{color::white, sky});
     const auto strip = addBand(overLay, rimTop + rimHeight, tuning::bottomBlockSize - rimHeight, sky);
     strip->onTouch([&camera = level.camera](const Touch& touch) {

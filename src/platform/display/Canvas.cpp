@@ -1,5 +1,8 @@
 #include "platform/display/Canvas.hpp"
 
+#include <algorithm>
+#include <ranges>
+
 #include <SDL.h>
 
 namespace crag {
@@ -29,8 +32,11 @@ Pixel premultiplied(Color color) {
 }
 
 void Canvas::clear(Color color) {
-    const auto [r, g, b, a] = premultiplied(color);
-    SDL_SetRenderDrawColor(gpu_->renderer(), r, g, b, a);
+    fill(premultiplied(color));
+}
+
+void Canvas::fill(Pixel color) {
+    SDL_SetRenderDrawColor(gpu_->renderer(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(gpu_->renderer());
 }
 
@@ -61,7 +67,30 @@ bool Canvas::shows(const Rect& pixels) const {
            std::max(pixels.y, clip().y) < std::min(pixels.bottom(), clip().bottom());
 }
 
+bool Canvas::coversAll(const Brush& brush, std::span<const Vertex> corners) const {
+    if (brush.image || !brush.opaque || brush.blend != Blend::normal || corners.size() != 4) return false;
+    if (clip() != clips_.front()) return false;
+    const auto [left, right] =
+        std::ranges::minmax(corners | std::views::transform([](const Vertex& v) { return v.position.x; }));
+    const auto [top, bottom] =
+        std::ranges::minmax(corners | std::views::transform([](const Vertex& v) { return v.position.y; }));
+    const bool upright = std::ranges::all_of(corners, [&](const Vertex& corner) {
+        const Vec2 at = corner.position;
+        return (at.x == left || at.x == right) && (at.y == top || at.y == bottom);
+    });
+    const bool evenColour =
+        std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == corners.front().color; });
+    const Rect& all = clips_.front();
+    return upright && evenColour && left <= all.x && top <= all.y && right >= all.right() && bottom >= all.bottom();
+}
+
 void Canvas::fan(const Brush& brush, std::span<const Vertex> corners) {
+    // What lies under a plain fill of the whole target can never show. Clearing is much quicker than filling.
+    if (coversAll(brush, corners)) {
+        vertices_.clear();
+        indices_.clear();
+        return fill(corners.front().color);
+    }
     const int first = append(brush, corners);
     for (int i = 2; i < std::ssize(corners); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }

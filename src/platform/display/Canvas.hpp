@@ -63,6 +63,10 @@ public:
     void band(const Brush& brush, std::span<const Vertex> inner, std::span<const Vertex> outer);
 
 private:
+    /// Whether the polygon is a plain fill of the whole target, which hides all that was drawn before.
+    bool coversAll(const Brush& brush, std::span<const Vertex> corners) const;
+    /// The whole target, whatever the clip.
+    void fill(Pixel color);
     /// Returns the index of the first of them.
     int append(const Brush& brush, std::span<const Vertex> vertices);
     void flush();

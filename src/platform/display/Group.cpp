@@ -65,11 +65,16 @@ bool Group::collectHits(Vec2 point, bool parentShown, std::vector<Ref<Node>>& hi
 }
 
 void Group::draw(Canvas& canvas, const DrawState& state) {
-    if (clip_) canvas.pushClip(state.transform(*clip_));
+    int cuts = 0;
+    for (const std::optional<Rect>& area : {clip_, shownArea_}) {
+        if (!area) continue;
+        canvas.pushClip(state.transform(*area));
+        ++cuts;
+    }
     for (const auto& child : children_) {
         if (child->isShown()) child->draw(canvas, state.enter(*child));
     }
-    if (clip_) canvas.popClip();
+    while (cuts-- > 0) canvas.popClip();
 }
 
 }  // namespace crag

@@ -36,6 +36,9 @@ public:
     /// Children are drawn and touched only inside this box, in their own coordinates. The group must be upright.
     void setClip(Rect clip) { clip_ = clip; }
 
+    /// Children are drawn only inside this box, but touched anywhere: for a part that something in front hides.
+    void setShownArea(Rect area) { shownArea_ = area; }
+
     /// The box round the children, in their coordinates.
     Rect box() const override;
     Transform transform() const override;
@@ -55,6 +58,7 @@ private:
 
     std::vector<std::shared_ptr<Node>> children_;
     std::optional<Rect> clip_;
+    std::optional<Rect> shownArea_;
     bool anchorsChildren_ = false;
 };
 

@@ -8,4 +8,8 @@ const Outline& Picture::outline(float coarseness) const {
     return texture->outline(*this, coarseness);
 }
 
+void Picture::prepareOutline(float coarseness) const {
+    texture->prepareOutline(*this, coarseness);
+}
+
 }  // namespace crag

@@ -19,6 +19,9 @@ struct Picture {
 
     /// Traced once, and from the base image on every screen.
     const Outline& outline(float coarseness) const;
+
+    /// Traces it in the background, for an outline that will be asked for during play.
+    void prepareOutline(float coarseness) const;
 };
 
 /// The frames of one image, numbered from 1.

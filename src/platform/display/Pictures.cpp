@@ -70,8 +70,9 @@ void Pictures::preloadAll() {
 }
 
 void Pictures::uploadDecoded() {
-    // About two large sheets a frame, so that a frame that uploads stays short.
-    constexpr float pixelsPerFrame = 3e6f;
+    // Without a GPU, making an image on the device takes about 4 ms a million pixels: so much at most in a frame, so
+    // that a frame that uploads stays short.
+    constexpr float pixelsPerFrame = 1e6f;
     float uploaded = 0;
     std::erase_if(decoding_, [&](Texture* texture) {
         if (uploaded >= pixelsPerFrame || !texture->uploadIfDecoded()) return false;

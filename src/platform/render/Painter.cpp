@@ -98,9 +98,20 @@ void Painter::fillLinear(const Perimeter& perimeter, const Rect& box, const Grad
 }
 
 void Painter::fillRadial(const Perimeter& perimeter, const Rect& box, const RadialGradient& gradient) {
-    const Perimeter spokes = subdivided(perimeter, std::max(box.width, box.height) / spokesPerSide);
+    // Light that fades to black adds nothing beyond its outer radius, so it needs no spokes past there, and only as
+    // many as keep the ring within a pixel of that ellipse.
+    const bool addsNothingOutside = state_.blend == Blend::add && gradient.outer == color::black;
+    if (addsNothingOutside) {
+        const Vec2 radii = box.size() * Vec2{1, gradient.aspect} * gradient.outerRadius;
+        const Perimeter reach = ellipse(box.center(), radii, state_.scale());
+        if (encloses(perimeter, reach, 1 / state_.scale())) return fillRadialSpokes(reach, box, gradient, false);
+    }
+    fillRadialSpokes(subdivided(perimeter, std::max(box.width, box.height) / spokesPerSide), box, gradient, true);
+}
+
+void Painter::fillRadialSpokes(const Perimeter& spokes, const Rect& box, const RadialGradient& gradient, bool toEdge) {
     const Perimeter edge = transformed(spokes, state_.transform);
-    const Perimeter tips = grown(edge, -halfPixel);
+    const Perimeter tips = toEdge ? grown(edge, -halfPixel) : edge;
     const Vec2 hub = state_.transform(box.center());
     const float width = std::max(gradient.outerRadius - gradient.innerRadius, 1e-6f);
 
@@ -117,9 +128,10 @@ void Painter::fillRadial(const Perimeter& perimeter, const Rect& box, const Radi
     };
     const Ring inner = ringAt(gradient.innerRadius);
     const Ring outer = ringAt(gradient.outerRadius);
-    const Ring last = ringAt(INFINITY);
     canvas_.fan(plain(), inner);
     canvas_.band(plain(), inner, outer);
+    if (!toEdge) return;
+    const Ring last = ringAt(INFINITY);
     const bool addsNothing = state_.blend == Blend::add && gradient.outer == color::black;
     if (!addsNothing) canvas_.band(plain(), outer, last);
     canvas_.band(plain(), last, ringOf(grown(edge, halfPixel), {}));

@@ -30,6 +30,9 @@ private:
 
     void fillLinear(const Perimeter& perimeter, const Rect& box, const Gradient& gradient);
     void fillRadial(const Perimeter& perimeter, const Rect& box, const RadialGradient& gradient);
+    /// From the box's centre out along each spoke, and past the gradient's end to the tips when `toEdge`, which are
+    /// then on the shape's edge and smoothed.
+    void fillRadialSpokes(const Perimeter& spokes, const Rect& box, const RadialGradient& gradient, bool toEdge);
     void fillPattern(const Rect& box, const Pattern& pattern);
 
     /// Draws a convex polygon, whose rim starts `inset` pixels inside it.

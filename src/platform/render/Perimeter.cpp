@@ -1,5 +1,7 @@
 #include "platform/render/Perimeter.hpp"
 
+#include <numbers>
+
 namespace crag {
 namespace {
 
@@ -70,6 +72,35 @@ Perimeter subdivided(const Perimeter& perimeter, float longest) {
         for (int piece = 0; piece < pieces; ++piece) result.push_back(perimeter[i] + side * piece / pieces);
     }
     return result;
+}
+
+Perimeter ellipse(Vec2 center, Vec2 radii, float scale) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    constexpr int fewest = 8;
+    const float pixels = std::max(radii.x, radii.y) * scale;
+    const float widestStep = pixels > 1 ? std::acos(1 - 1 / pixels) * 2 : pi / 2;
+    const int count = std::max(fewest, static_cast<int>(std::ceil(2 * pi / widestStep)));
+    Perimeter corners;
+    corners.reserve(count);
+    for (int step = 0; step < count; ++step) {
+        const float angle = 2 * pi * static_cast<float>(step) / static_cast<float>(count);
+        corners.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radii);
+    }
+    return corners;
+}
+
+bool encloses(const Perimeter& convex, const Perimeter& points, float slack) {
+    if (convex.size() < 3) return false;
+    const float side = runsClockwise(convex) ? 1 : -1;
+    for (std::size_t i = 0; i < convex.size(); ++i) {
+        const Vec2 from = convex[i];
+        const Vec2 outward = normalOf(from, convex[(i + 1) % convex.size()]) * side;
+        for (const Vec2 point : points) {
+            const Vec2 off = point - from;
+            if (off.x * outward.x + off.y * outward.y > slack) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace crag

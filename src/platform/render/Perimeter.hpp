@@ -20,4 +20,10 @@ Perimeter grown(const Perimeter& perimeter, float distance);
 /// The same shape, with no side longer than `longest`.
 Perimeter subdivided(const Perimeter& perimeter, float longest);
 
+/// Corners on an ellipse, just as many as keep each side within a pixel of the arc. `scale` is in pixels to a unit.
+Perimeter ellipse(Vec2 center, Vec2 radii, float scale);
+
+/// Whether every point lies inside the convex perimeter, or at most `slack` outside it.
+bool encloses(const Perimeter& convex, const Perimeter& points, float slack);
+
 }  // namespace crag

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.hpp"
 
+#include <array>
+
 #include "platform/display/Canvas.hpp"
 #include "platform/display/Pictures.hpp"
 #include "platform/display/Stage.hpp"
@@ -20,10 +22,30 @@ DrawState stateOf(const Node& node, const DrawState& screen) {
     return (node.parent() ? stateOf(*node.parent(), screen) : screen).enter(node);
 }
 
+/// Draws a pixel in each way that pictures and shapes are drawn, so that the driver readies its code for all of them
+/// now: readied on first use, such as that of the first blast, they would stall a frame of play.
+void warmUp(const std::shared_ptr<Gpu>& gpu) {
+    // The driver sets apart images whose sides are powers of two.
+    const GpuImage even(gpu, Bitmap{2, 2});
+    const GpuImage odd(gpu, Bitmap{3, 3});
+    const Vec2 pixels = gpu->pixels();
+    Canvas canvas(gpu, pixels);
+    canvas.pushClip(Rect::at({}, pixels));
+    const auto corner = [](float x, float y) { return Vertex{{x, y}, {}, {x, y}}; };
+    const std::array pixel{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    for (const GpuImage* image : {static_cast<const GpuImage*>(nullptr), &even, &odd}) {
+        for (const Blend blend : {Blend::normal, Blend::add, Blend::multiply}) canvas.fan({image, blend}, pixel);
+        canvas.fan({image, Blend::normal, true}, pixel);
+    }
+    canvas.popClip();
+    gpu->read({1, 1});
+}
+
 }  // namespace
 
 void Renderer::drawOn(std::shared_ptr<Gpu> gpu) {
     gpu_ = std::move(gpu);
+    warmUp(gpu_);
     pictures_.uploadTo(gpu_);
 }
 
@@ -40,9 +62,9 @@ Bitmap Renderer::capture(Node& node) {
 }
 
 void Renderer::drawFrame() {
-    const Vec2 pixels = gpu()->pixels();
+    draw(stage_.root(), gpu()->pixels());
+    // Afterwards, so that the pictures that the drawing had to put on the device count against what a frame may upload.
     pictures_.uploadDecoded();
-    draw(stage_.root(), pixels);
 }
 
 void Renderer::drawFinishedFrame() {

@@ -1,5 +1,7 @@
 #include "platform/render/Texture.hpp"
 
+#include <span>
+
 #include "platform/system/Workers.hpp"
 
 namespace crag {
@@ -33,6 +35,37 @@ Texture::Decoded decode(const std::filesystem::path& file) {
     return decoded;
 }
 
+std::array<float, 7> keyOf(const Picture& picture, float coarseness) {
+    const auto [x, y, width, height] = picture.stored;
+    return {x, y, width, height, picture.offset.x, picture.offset.y, coarseness};
+}
+
+/// The part of an image of this size that the picture covers.
+Silhouette cut(std::span<const std::uint8_t> alpha, Vec2 size, const Picture& picture) {
+    const Rect& area = picture.stored;
+    Silhouette silhouette{static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height))};
+    silhouette.alpha.resize(static_cast<std::size_t>(silhouette.width) * silhouette.height);
+    const int left = static_cast<int>(area.x);
+    const int top = static_cast<int>(area.y);
+    const auto width = static_cast<std::size_t>(size.x);
+    forEachPixel(Rect::at({std::trunc(area.x), std::trunc(area.y)}, area.size()), size, [&](int x, int y) {
+        silhouette.alpha[(y - top) * silhouette.width + (x - left)] = alpha[y * width + x];
+    });
+    return silhouette;
+}
+
+std::vector<std::uint8_t> alphaOf(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> alpha(bitmap.pixels.size());
+    std::ranges::transform(bitmap.pixels, alpha.begin(), &Pixel::a);
+    return alpha;
+}
+
+Outline trace(const Silhouette& silhouette, const Picture& picture, float coarseness) {
+    Outline traced = traceOutline(silhouette, coarseness);
+    for (Vec2& corner : traced) corner += picture.offset;
+    return traced;
+}
+
 }  // namespace
 
 Texture::Texture(const std::shared_ptr<Gpu>& gpu, Workers& workers, std::filesystem::path base,
@@ -62,32 +95,28 @@ bool Texture::isOpaque(const Rect& area) {
 }
 
 const Outline& Texture::outline(const Picture& picture, float coarseness) {
-    const auto [x, y, width, height] = picture.stored;
-    const std::array key{x, y, width, height, picture.offset.x, picture.offset.y, coarseness};
+    const OutlineKey key = keyOf(picture, coarseness);
     if (const auto known = outlines_.find(key); known != outlines_.end()) return known->second;
+    if (auto traced = tracing_.extract(key)) return outlines_[key] = traced.mapped().get();
+    return outlines_[key] = trace(silhouetteOf(picture), picture, coarseness);
+}
 
-    Outline traced = traceOutline(silhouetteOf(picture), coarseness);
-    for (Vec2& corner : traced) corner += picture.offset;
-    return outlines_[key] = std::move(traced);
+void Texture::prepareOutline(const Picture& picture, float coarseness) {
+    const OutlineKey key = keyOf(picture, coarseness);
+    if (outlines_.contains(key) || tracing_.contains(key)) return;
+    tracing_.emplace(key, workers_.run([file = base_, picture, coarseness] {
+        const Bitmap bitmap = readPng(file);
+        return trace(cut(alphaOf(bitmap), bitmap.size(), picture), picture, coarseness);
+    }));
 }
 
 Silhouette Texture::silhouetteOf(const Picture& picture) {
     if (alpha_.empty()) {
         const Bitmap bitmap = readPng(base_);
-        alpha_.resize(bitmap.pixels.size());
-        std::ranges::transform(bitmap.pixels, alpha_.begin(), &Pixel::a);
+        alpha_ = alphaOf(bitmap);
         size_ = bitmap.size();
     }
-    const Rect& area = picture.stored;
-    Silhouette silhouette{static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height))};
-    silhouette.alpha.resize(static_cast<std::size_t>(silhouette.width) * silhouette.height);
-    const int left = static_cast<int>(area.x);
-    const int top = static_cast<int>(area.y);
-    const auto width = static_cast<std::size_t>(size_.x);
-    forEachPixel(Rect::at({std::trunc(area.x), std::trunc(area.y)}, area.size()), size_, [&](int x, int y) {
-        silhouette.alpha[(y - top) * silhouette.width + (x - left)] = alpha_[y * width + x];
-    });
-    return silhouette;
+    return cut(alpha_, size_, picture);
 }
 
 void Texture::preload() {

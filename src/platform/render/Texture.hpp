@@ -28,6 +28,9 @@ public:
     bool isOpaque(const Rect& area);
     const Outline& outline(const Picture& picture, float coarseness);
 
+    /// Traces an outline in the background, so that `outline` need not read the image file when it is asked for.
+    void prepareOutline(const Picture& picture, float coarseness);
+
     /// Starts decoding the image in the background, unless it is decoded or being decoded.
     void preload();
     bool isDecoding() const { return decoding_.valid(); }
@@ -46,6 +49,8 @@ public:
     };
 
 private:
+    using OutlineKey = std::array<float, 7>;
+
     void upload(Decoded decoded);
     Silhouette silhouetteOf(const Picture& picture);
 
@@ -59,7 +64,8 @@ private:
     std::vector<bool> opaquePixels_;  ///< Of the image that is shown.
     std::map<std::array<float, 4>, bool> opaqueAreas_;
     std::vector<std::uint8_t> alpha_;  ///< Of the base image, kept for tracing further frames.
-    std::map<std::array<float, 7>, Outline> outlines_;
+    std::map<OutlineKey, Outline> outlines_;
+    std::map<OutlineKey, std::future<Outline>> tracing_;
 };
 
 }  // namespace crag
