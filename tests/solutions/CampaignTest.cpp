@@ -56,9 +56,8 @@ std::vector<std::string> achievementsNotUnlocked(TestGame& game) {
     return missing;
 }
 
-/// No course gives the speed of the third speed photo yet: above 2300, at least six seconds after one above 1800. The
-/// long flight rests on three jump photos whose draws pass, so one run may miss it; it has a test of its own below.
-const std::vector<std::string> mayBeMissing{"Frequent Flyer", "Speed Camera"};
+/// The long flight rests on three jump photos whose draws pass, so one run may miss it; it has a test of its own below.
+const std::vector<std::string> mayBeMissing{"Frequent Flyer"};
 
 /// Wins the level on the screen by its solution, and leaves its results by Next.
 void winAndGoOn(TestGame& game, int number) {
@@ -85,17 +84,26 @@ TEST(Campaign, WinsEveryLevelThroughTheScreensEndsBothThemesInGoldAndEarnsTheAch
     EXPECT_THAT(achievementsNotUnlocked(game), testing::IsSubsetOf(mayBeMissing));
 }
 
-TEST(Campaign, MostRunsOfTheHarpoonLevelEarnTheLongFlight) {
-    constexpr int runs = 8;
+/// How many of eight runs of a level's solution, each under its own seed and with photos on, earn the achievement.
+int runsEarning(Achievement achievement, int level) {
+    constexpr std::uint64_t runs = 8;
     int earned = 0;
     for (std::uint64_t seed = 1; seed <= runs; ++seed) {
         TestGame game({.seed = seed});
         game.game().settings.capturePhotos.text = "on";
-        game.script("level 29");
-        play(game, solutionOf(29));
-        earned += game.unlocked(Achievement::longAirborne);
+        game.script(fmt::format("level {}", level));
+        play(game, solutionOf(level));
+        earned += game.unlocked(achievement);
     }
-    EXPECT_GT(earned, runs / 2);
+    return earned;
+}
+
+TEST(Campaign, MostRunsOfTheHarpoonLevelEarnTheLongFlight) {
+    EXPECT_GT(runsEarning(Achievement::longAirborne, 29), 4);
+}
+
+TEST(Campaign, EveryRunOfTheCanyonLevelEarnsTheSpeedCamera) {
+    EXPECT_EQ(runsEarning(Achievement::highSpeed, 30), 8);
 }
 
 }  // namespace

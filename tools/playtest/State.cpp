@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "level/Identity.hpp"
 #include "playtest/Playtest.hpp"
 
 namespace crag {
@@ -31,6 +32,20 @@ Json liveCounts(Playtest& p) {
             {"listeners", counts.listeners}};
 }
 
+/// The top of the moving deck of the lift nearest the vehicle, in map coordinates; none without a lift.
+Json liftDeck(Playtest& p) {
+    const Level& level = p.level();
+    const Vec2 car = p.position();
+    std::optional<Vec2> nearest;
+    for (const auto& node : level.layers.dynamic->children()) {
+        if (identityOf(*node).id != "platformlift" || !node->body() || node->body().type() != BodyType::dynamic)
+            continue;
+        const Vec2 top = node->bounds().point(anchor::top) - Vec2{0, level.yOffset};
+        if (!nearest || (top - car).length() < (*nearest - car).length()) nearest = top;
+    }
+    return nearest ? rounded(nearest->y) : Json{};
+}
+
 constexpr Field fields[]{
     {"frame", [](Playtest& p) -> Json { return p.engine().loop.frame(); }},
     {"scene", [](Playtest& p) -> Json { return p.sceneName(); }},
@@ -47,6 +62,7 @@ constexpr Field fields[]{
     {"held", [](Playtest& p) -> Json { return p.level().player.lockedCar || !p.cart()->body(); }, true},
     {"cans", [](Playtest& p) -> Json { return p.game().common.fuelPickupCollected; }},
     {"coins", [](Playtest& p) -> Json { return p.game().common.coin.value_or(0); }},
+    {"lift", liftDeck, true},
     {"result", [](Playtest& p) { return p.ending() ? Json(p.won() ? "won" : "lost") : Json{}; }},
     {"message", [](Playtest& p) { return p.message().empty() ? Json{} : Json(p.message()); }},
     {"texts", [](Playtest& p) -> Json { return p.texts(); }},
