@@ -176,6 +176,10 @@ bool LevelSaveData::putAllData(const json& bundle) {
     return true;
 }
 
+void LevelSaveData::finishWriting() {
+    for (JsonFile* file : {records_.get(), times_.get(), pieces_.get()}) file->finishWriting();
+}
+
 void LevelSaveData::setDefaults() {
     common_.fuelPickupCollected = 0;
     completeRecords();

@@ -74,6 +74,9 @@ public:
     /// False, and nothing changes, unless the bundle holds the three tables in their shapes.
     [[nodiscard]] bool putAllData(const nlohmann::json& bundle);
 
+    /// Waits for the writes under way, and logs those that failed.
+    void finishWriting();
+
 private:
     void setDefaults();
     void completeRecords();

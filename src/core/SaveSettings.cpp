@@ -54,6 +54,10 @@ void SaveSettings::storeTheme(Theme theme) {
     store();
 }
 
+void SaveSettings::finishWriting() {
+    file_->finishWriting();
+}
+
 void SaveSettings::read() {
     const nlohmann::json& table = file_->table;
     for (const auto& [key, toggle] : toggles) {

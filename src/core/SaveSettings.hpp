@@ -38,6 +38,9 @@ public:
     void storeTheme(Theme theme);
     Theme storedTheme() const { return theme_; }
 
+    /// Waits for the writes under way, and logs those that failed.
+    void finishWriting();
+
     Toggle screenVibration;
     Toggle deviceVibration;
     Toggle capturePhotos;

@@ -57,7 +57,13 @@ public:
     }
 
     TestGame& game() { return game_; }
-    std::string log() const { return log_.str(); }
+
+    /// Once the writes under way are done.
+    std::string log() {
+        game_.game().progress.finishWriting();
+        game_.game().settings.finishWriting();
+        return log_.str();
+    }
 
 private:
     std::ostringstream log_;

@@ -51,9 +51,12 @@ TEST_F(StoreFiles, AFailedWriteIsLoggedAndMadeUpForByTheNext) {
     std::ostringstream logged;
     game->log.redirect(logged);
     game->progress.saveTime(1, 1s);
+    // The disk fills for every thread of the game, so the first write must be done before.
+    game->progress.finishWriting();
     {
         const FullDisk fullDisk;
         game->progress.saveTime(2, 2s);
+        game->progress.finishWriting();
     }
     EXPECT_THAT(logged.str(), testing::ContainsRegex("cannot write +levelTimes.json"));
     EXPECT_EQ(stored("levelTimes.json"), R"({"1": 1000})"_json);

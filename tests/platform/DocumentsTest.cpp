@@ -1,6 +1,9 @@
 #include <csignal>
+#include <future>
 #include <thread>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +43,34 @@ TEST(Documents, AFailedWriteSaysSoAndLeavesTheOldFile) {
 
     EXPECT_EQ(folder.read("save"), "old");
     EXPECT_THAT(folder.names(), ElementsAre("save"));
+}
+
+/// Long enough that writing it takes a while.
+std::string bigVersion(int number) {
+    return fmt::format("{:a>100000}", number);
+}
+
+TEST(Documents, WritesLeftToTheBackgroundLandInTheOrderAskedBeforeAnythingElseLooks) {
+    const TestFolder folder;
+    Documents documents{folder.path()};
+    std::vector<std::shared_future<std::error_code>> writes;
+    for (int version = 1; version <= 20; ++version) {
+        writes.push_back(documents.writeInBackground("save", bigVersion(version)));
+        writes.push_back(documents.writeInBackground("other", std::to_string(version)));
+    }
+    EXPECT_EQ(documents.read("save"), bigVersion(20));
+    EXPECT_EQ(documents.read("other"), "20");
+    for (const auto& write : writes) EXPECT_FALSE(write.get());
+
+    std::shared_future<std::error_code> failed;
+    {
+        const FullDisk fullDisk;
+        failed = documents.writeInBackground("save", "longer than there is room for");
+        documents.settle();
+    }
+    EXPECT_TRUE(failed.get());
+    EXPECT_EQ(documents.read("save"), bigVersion(20));
+    EXPECT_THAT(folder.names(), ElementsAre("other", "save"));
 }
 
 TEST(Documents, WritersKilledInMidWriteLeaveAWholeFile) {

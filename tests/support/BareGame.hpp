@@ -27,6 +27,7 @@ protected:
                                    .documents = documents.path(),
                                    .device = device});
         game.emplace(*engine);
+        engine->documents.settle();
     }
 
     void launchWith(std::string_view file, std::string_view content) {
@@ -39,7 +40,11 @@ protected:
         for (auto frames = std::lround(time / frameTime); frames > 0; --frames) engine->step();
     }
 
-    nlohmann::json stored(std::string_view file) const { return nlohmann::json::parse(documents.read(file)); }
+    /// Once the writes under way are done.
+    nlohmann::json stored(std::string_view file) const {
+        engine->documents.settle();
+        return nlohmann::json::parse(documents.read(file));
+    }
 
     Ref<Node> addBox(const Pose& pose = {}) { return engine->stage.root().add<Rectangle>(pose, Vec2{100, 50}); }
 

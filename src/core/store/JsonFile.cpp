@@ -1,5 +1,6 @@
 #include "core/store/JsonFile.hpp"
 
+#include <chrono>
 #include <cmath>
 
 #include "core/Log.hpp"
@@ -37,10 +38,22 @@ JsonFile::JsonFile(Documents& documents, Log& log, std::string name)
 }
 
 void JsonFile::write() {
+    logFailedWrites(false);
     if (damaged_) setAsideDamaged();
     if (damaged_) return;
-    const auto error = documents_.write(name_, table.dump(-1, ' ', false, json::error_handler_t::replace));
-    if (error) log_.print("cannot write", name_, error.message());
+    writes_.push_back(documents_.writeInBackground(name_, table.dump(-1, ' ', false, json::error_handler_t::replace)));
+}
+
+void JsonFile::finishWriting() {
+    logFailedWrites(true);
+}
+
+void JsonFile::logFailedWrites(bool waiting) {
+    std::erase_if(writes_, [&](const std::shared_future<std::error_code>& write) {
+        if (!waiting && write.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return false;
+        if (const std::error_code error = write.get()) log_.print("cannot write", name_, error.message());
+        return true;
+    });
 }
 
 void JsonFile::setAsideDamaged() {

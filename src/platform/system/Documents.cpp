@@ -47,11 +47,13 @@ std::error_code writeToDisk(const fs::path& path, std::string_view bytes) {
 }  // namespace
 
 bool Documents::exists(std::string_view name) const {
+    settle();
     std::error_code ignored;
     return fs::exists(path(name), ignored);
 }
 
 std::optional<std::string> Documents::read(std::string_view name) const {
+    settle();
     std::error_code error;
     const auto size = fs::file_size(path(name), error);
     if (error) return std::nullopt;
@@ -61,6 +63,31 @@ std::optional<std::string> Documents::read(std::string_view name) const {
 }
 
 std::error_code Documents::write(std::string_view name, std::string_view bytes) {
+    settle();
+    return writeNow(name, bytes);
+}
+
+std::shared_future<std::error_code> Documents::writeInBackground(std::string name, std::string bytes) {
+    auto job = [this, before = lastWrite_, name = std::move(name), bytes = std::move(bytes)] {
+        if (before.valid()) before.wait();
+        return writeNow(name, bytes);
+    };
+    try {
+        lastWrite_ = std::async(std::launch::async, std::move(job)).share();
+    } catch (const std::system_error&) {
+        // No thread to be had: the write is done here.
+        std::promise<std::error_code> done;
+        done.set_value(job());
+        lastWrite_ = done.get_future().share();
+    }
+    return lastWrite_;
+}
+
+void Documents::settle() const {
+    if (lastWrite_.valid()) lastWrite_.wait();
+}
+
+std::error_code Documents::writeNow(std::string_view name, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error) return error;
@@ -73,7 +100,8 @@ std::error_code Documents::write(std::string_view name, std::string_view bytes) 
     error = writeToDisk(path(draft), bytes);
     if (!error) fs::rename(path(draft), path(name), error);
     if (error) {
-        remove(draft);
+        std::error_code ignored;
+        fs::remove(path(draft), ignored);
     } else {
         fsync(folder.number());
     }
@@ -81,6 +109,7 @@ std::error_code Documents::write(std::string_view name, std::string_view bytes) 
 }
 
 std::error_code Documents::setAside(std::string_view name) {
+    settle();
     const auto keptName = [&](int number) { return fmt::format("{}.damaged-{}", name, number); };
     int number = 1;
     while (exists(keptName(number))) ++number;
@@ -90,6 +119,7 @@ std::error_code Documents::setAside(std::string_view name) {
 }
 
 void Documents::remove(std::string_view name) {
+    settle();
     std::error_code ignored;
     fs::remove(path(name), ignored);
 }
