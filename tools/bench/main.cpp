@@ -70,11 +70,13 @@ struct Run {
     bool won = false;
 
     /// While the level loads its frames are drawn as the game draws them, behind the loading cover, but not timed.
+    /// Nor are those of a change of scene, such as the one to a chained level: building is timed on its own.
     static Run of(const Solution& solution, Vec2 screen, bool drawing) {
         Run run;
         Playtest playtest(quietSetup(screen));
         playtest.game().settings.capturePhotos.text = "off";
         bool timed = false;
+        bool sceneChanging = false;
         Scope timing(playtest.engine().loop);
         auto last = Clock::now();
         timing.listen(playtest.stepped, [&] {
@@ -84,7 +86,8 @@ struct Run {
                 playtest.engine().renderer.drawFinishedFrame();
                 frame += since(stepped);
             }
-            if (timed) run.frames.add(frame);
+            const bool changing = std::exchange(sceneChanging, playtest.engine().scenes.isChanging());
+            if (timed && !changing && !sceneChanging) run.frames.add(frame);
             last = Clock::now();
         });
 
