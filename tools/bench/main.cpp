@@ -69,8 +69,8 @@ struct Run {
     bool night = false;
     bool won = false;
 
-    /// While the level loads its frames are drawn as the game draws them, behind the loading cover, but not timed.
-    /// Nor are those of a change of scene, such as the one to a chained level: building is timed on its own.
+    /// While the level loads its frames are drawn as the game draws them, but not timed until the loading cover is
+    /// gone. Nor are those of a change of scene, such as the one to a chained level: building is timed on its own.
     static Run of(const Solution& solution, Vec2 screen, bool drawing) {
         Run run;
         Playtest playtest(quietSetup(screen));
@@ -87,7 +87,7 @@ struct Run {
                 frame += since(stepped);
             }
             const bool changing = std::exchange(sceneChanging, playtest.engine().scenes.isChanging());
-            if (timed && !changing && !sceneChanging) run.frames.add(frame);
+            if (timed && !changing && !sceneChanging && !playtest.shows("Loading")) run.frames.add(frame);
             last = Clock::now();
         });
 
