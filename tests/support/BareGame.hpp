@@ -40,9 +40,9 @@ protected:
         for (auto frames = std::lround(time / frameTime); frames > 0; --frames) engine->step();
     }
 
-    /// Once the writes under way are done.
+    /// Once the writes under way are done. A game that has quit has finished its writes.
     nlohmann::json stored(std::string_view file) const {
-        engine->documents.settle();
+        if (engine) engine->documents.settle();
         return nlohmann::json::parse(documents.read(file));
     }
 
