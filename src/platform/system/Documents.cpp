@@ -73,7 +73,8 @@ std::shared_future<std::error_code> Documents::writeInBackground(std::string nam
         return writeNow(name, bytes);
     };
     try {
-        lastWrite_ = std::async(std::launch::async, std::move(job)).share();
+        // A copy, so that the job is still whole here if no thread can be had.
+        lastWrite_ = std::async(std::launch::async, job).share();
     } catch (const std::system_error&) {
         // No thread to be had: the write is done here.
         std::promise<std::error_code> done;
