@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -65,8 +66,12 @@ Result<Value> readFile(Documents& documents, std::string_view name) {
     }
 }
 
+std::string dumped(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 Result<> writeFile(Documents& documents, std::string_view name, const json& value) {
-    const auto error = documents.write(name, value.dump(-1, ' ', false, json::error_handler_t::replace));
+    const auto error = documents.write(name, dumped(value));
     if (error) return {.error = std::string{name} + " cannot be written: " + error.message()};
     return {};
 }
@@ -87,6 +92,10 @@ Result<> GamesFiles::write(const Account& account) {
 
 Result<> GamesFiles::write(const Slots& slots) {
     return writeFile(documents_, slotsFile, slots);
+}
+
+void GamesFiles::writeInBackground(const Account& account) {
+    std::ignore = documents_.writeInBackground(std::string{accountFile}, dumped(account));
 }
 
 }  // namespace crag

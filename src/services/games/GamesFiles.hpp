@@ -32,6 +32,10 @@ public:
     Result<> write(const Account& account);
     Result<> write(const Slots& slots);
 
+    /// Leaves the writing to the background, for a change whose failure nobody hears of: the next change writes the
+    /// whole account again.
+    void writeInBackground(const Account& account);
+
 private:
     Documents& documents_;
 };

@@ -53,15 +53,15 @@ void LocalGames::submitScore(const std::string& id, Millis score) {
     const auto [best, isFirst] = account_->bestScores.emplace(id, score);
     if (!isFirst && best->second <= score) return;
     best->second = score;
-    files_.write(*account_);
+    files_.writeInBackground(*account_);
 }
 
 void LocalGames::reveal(const std::string& id) {
-    if (connected_ && account_->revealed.insert(id).second) files_.write(*account_);
+    if (connected_ && account_->revealed.insert(id).second) files_.writeInBackground(*account_);
 }
 
 void LocalGames::unlock(const std::string& id) {
-    if (connected_ && account_->unlocked.insert(id).second) files_.write(*account_);
+    if (connected_ && account_->unlocked.insert(id).second) files_.writeInBackground(*account_);
 }
 
 void LocalGames::showAchievements(Scope::Action closed) {
