@@ -25,7 +25,8 @@ class Covers : public testing::TestWithParam<Covering> {};
 // either drawn or hidden.
 TEST_P(Covers, LeavesEachPointOfTheBoxEitherUncoveredOnceOrHidden) {
     const Covering& covering = GetParam();
-    Cover cover(screen);
+    Cover cover;
+    cover.restart(screen);
     for (const Rect& box : covering.boxes) cover.add(box);
     std::vector<Rect> parts;
     cover.uncovered(covering.asked, parts);

@@ -6,8 +6,6 @@
 
 #include <SDL.h>
 
-#include "platform/display/Cover.hpp"
-
 namespace crag {
 namespace {
 
@@ -60,6 +58,11 @@ Pixel premultiplied(Color color) {
         return static_cast<std::uint8_t>(std::clamp(level, 0.0f, 1.0f) * alpha * 255 + 0.5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+void Canvas::restart(Vec2 pixels) {
+    clips_.assign({Rect::at({}, pixels)});
+    clipApplied_.reset();
 }
 
 void Canvas::clear(Color color) {
@@ -128,34 +131,37 @@ void Canvas::fan(const Brush& brush, std::span<const Vertex> corners) {
         shapes_.push_back(std::move(shape));
         return;
     }
-    std::vector<int> indices;
-    for (int i = 2; i < std::ssize(corners); ++i) indices.insert(indices.end(), {0, i - 1, i});
-    record(brush, corners, indices);
+    const int shape = openShape(brush, corners);
+    for (int i = 2; i < std::ssize(corners); ++i) shapeIndices_.insert(shapeIndices_.end(), {0, i - 1, i});
+    closeShape(shape);
 }
 
 void Canvas::band(const Brush& brush, std::span<const Vertex> inner, std::span<const Vertex> outer) {
-    std::vector<Vertex> rings(inner.begin(), inner.end());
-    rings.insert(rings.end(), outer.begin(), outer.end());
+    const int shape = openShape(brush, inner);
+    shapeVertices_.insert(shapeVertices_.end(), outer.begin(), outer.end());
     const int count = static_cast<int>(inner.size());
-    std::vector<int> indices;
     for (int i = 0; i < count; ++i) {
         const int next = (i + 1) % count;
-        indices.insert(indices.end(), {i, count + i, count + next, i, count + next, next});
+        shapeIndices_.insert(shapeIndices_.end(), {i, count + i, count + next, i, count + next, next});
     }
-    record(brush, rings, indices);
+    closeShape(shape);
 }
 
-void Canvas::record(const Brush& brush, std::span<const Vertex> vertices, std::span<const int> indices) {
-    if (vertices.empty()) return;
+int Canvas::openShape(const Brush& brush, std::span<const Vertex> vertices) {
     shapes_.push_back({.brush = brush,
                        .clip = clip(),
-                       .bounds = edgesOf(vertices).rect(),
                        .firstVertex = static_cast<int>(shapeVertices_.size()),
-                       .vertexCount = static_cast<int>(vertices.size()),
-                       .firstIndex = static_cast<int>(shapeIndices_.size()),
-                       .indexCount = static_cast<int>(indices.size())});
+                       .firstIndex = static_cast<int>(shapeIndices_.size())});
     shapeVertices_.insert(shapeVertices_.end(), vertices.begin(), vertices.end());
-    shapeIndices_.insert(shapeIndices_.end(), indices.begin(), indices.end());
+    return static_cast<int>(shapes_.size()) - 1;
+}
+
+void Canvas::closeShape(int index) {
+    Shape& shape = shapes_[index];
+    shape.vertexCount = static_cast<int>(shapeVertices_.size()) - shape.firstVertex;
+    shape.indexCount = static_cast<int>(shapeIndices_.size()) - shape.firstIndex;
+    if (shape.vertexCount == 0) return shapes_.pop_back();
+    shape.bounds = edgesOf(std::span(shapeVertices_).subspan(shape.firstVertex, shape.vertexCount)).rect();
 }
 
 void Canvas::finish() {
@@ -178,7 +184,8 @@ void Canvas::finish() {
 }
 
 void Canvas::hideWhatIsCovered() {
-    Cover cover(clips_.front());
+    Cover& cover = cover_;
+    cover.restart(clips_.front());
     for (Shape& shape : shapes_ | std::views::reverse) {
         const Rect shown = shape.bounds.intersected(shape.clip);
         if (shown.isEmpty()) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/display/Cover.hpp"
 #include "platform/display/Node.hpp"
 #include "platform/render/Gpu.hpp"
 
@@ -52,6 +53,10 @@ class Canvas {
 public:
     Canvas(std::shared_ptr<Gpu> gpu, Vec2 pixels) : gpu_(std::move(gpu)), clips_{Rect::at({}, pixels)} {}
 
+    /// Begins drawing anew on a target of this size. What the canvas kept in memory for the last drawing is kept
+    /// for this one, so that drawing a frame asks for no memory.
+    void restart(Vec2 pixels);
+
     const std::shared_ptr<Gpu>& gpu() const { return gpu_; }
 
     void clear(Color color);
@@ -95,7 +100,10 @@ private:
     bool coversAll(const Shape& shape) const;
     /// Forgets all that was drawn before.
     void clearTo(Pixel color);
-    void record(const Brush& brush, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// Begins a fan or a band with its first vertices. Its indices, which count from its first vertex, and any more
+    /// vertices follow, before it is closed. Returns its index.
+    int openShape(const Brush& brush, std::span<const Vertex> vertices);
+    void closeShape(int index);
 
     /// Decides what later opaque boxes hide, then draws the rest.
     void finish();
@@ -113,6 +121,7 @@ private:
     std::vector<Vertex> shapeVertices_;
     std::vector<int> shapeIndices_;
     std::vector<Rect> parts_;
+    Cover cover_;
 
     Brush brush_;
     std::optional<Rect> clipApplied_;

@@ -37,11 +37,16 @@ Spans rest(float from, float to, const Spans& covered) {
 
 }  // namespace
 
-Cover::Cover(Rect screen)
-    : screen_(screen),
-      columns_(std::max(1, static_cast<int>(std::ceil(screen.width / cellSide)))),
-      rows_(std::max(1, static_cast<int>(std::ceil(screen.height / cellSide)))),
-      cells_(static_cast<std::size_t>(columns_) * rows_) {}
+void Cover::restart(const Rect& screen) {
+    screen_ = screen;
+    columns_ = std::max(1, static_cast<int>(std::ceil(screen.width / cellSide)));
+    rows_ = std::max(1, static_cast<int>(std::ceil(screen.height / cellSide)));
+    cells_.resize(static_cast<std::size_t>(columns_) * rows_);
+    for (std::vector<int>& cell : cells_) cell.clear();
+    boxes_.clear();
+    lastSearch_.clear();
+    search_ = 0;
+}
 
 Cover::Cells Cover::cellsUnder(const Rect& onScreen) const {
     const auto cell = [](float at, int count) { return std::clamp(static_cast<int>(at / cellSide), 0, count - 1); };

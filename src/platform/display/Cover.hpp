@@ -10,8 +10,8 @@ namespace crag {
 /// edges up to, but not including, its right and bottom ones, as a pixel's centre is covered when drawn.
 class Cover {
 public:
-    /// Boxes are kept only as far as they lie on the screen.
-    explicit Cover(Rect screen);
+    /// Empties the cover, which keeps boxes only as far as they lie on the screen. Its memory is kept for the next.
+    void restart(const Rect& screen);
 
     void add(const Rect& box);
 
@@ -31,8 +31,8 @@ private:
     const std::vector<Rect>& within(const Rect& box) const;
 
     Rect screen_;
-    int columns_;
-    int rows_;
+    int columns_ = 0;
+    int rows_ = 0;
     std::vector<Rect> boxes_;
     /// For each cell of a coarse grid over the screen, the boxes that reach into it.
     std::vector<std::vector<int>> cells_;

@@ -49,6 +49,7 @@ void warmUp(const std::shared_ptr<Gpu>& gpu) {
 
 void Renderer::drawOn(std::shared_ptr<Gpu> gpu) {
     gpu_ = std::move(gpu);
+    canvas_.emplace(gpu_, gpu_->pixels());
     warmUp(gpu_);
     pictures_.uploadTo(gpu_);
 }
@@ -82,7 +83,8 @@ Transform Renderer::view() {
 
 void Renderer::draw(Node& node, Vec2 pixels) {
     const DrawState screen{letterbox(screen_.size, pixels)};
-    Canvas canvas(gpu_, pixels);
+    Canvas& canvas = *canvas_;
+    canvas.restart(pixels);
     canvas.clear(stage_.background.withAlpha(1));
     canvas.pushClip(screen.transform(Rect::at({}, screen_.size)));
     if (node.isShown()) node.draw(canvas, stateOf(node, screen));

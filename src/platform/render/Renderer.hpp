@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "platform/display/Canvas.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/system/Screen.hpp"
 
@@ -40,6 +42,8 @@ private:
     Pictures& pictures_;
     const Screen& screen_;
     std::shared_ptr<Gpu> gpu_;
+    /// Kept from frame to frame, with the memory that drawing takes.
+    std::optional<Canvas> canvas_;
 };
 
 }  // namespace crag
