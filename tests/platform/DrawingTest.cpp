@@ -105,49 +105,6 @@ TEST_F(Drawing, APlainFillOfTheWholeScreenHidesOnlyWhatLiesBehindIt) {
     EXPECT_THAT(shot.at(450, 450), IsRgb(128, 0, 127));
 }
 
-// What lies under an opaque box is left out, and cut away where the box covers part of it: around the box the
-// picture must be just what it is when the box lets the rest show through.
-TEST_F(Drawing, AnOpaqueBoxHidesOnlyWhatItCovers) {
-    Bitmap ramp{64, 64};
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x)
-            ramp.at(x, y) = Pixel{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 90, 200};
-    }
-    savePng(ramp, file("ramp.png"));
-    engine.stage.background = Color::bytes(30, 60, 90);
-    root.add<Image>({.position = {600.3f, 380.7f}, .scale = {-1, 1}, .size = Vec2{1000.5f, 700.2f}},
-                    engine.pictures.load("ramp.png"));
-    root.add<Circle>({.position = {420, 300}}, 90, Color::bytes(200, 40, 40).withAlpha(0.6f));
-    root.add<Image>({.position = {520.5f, 330.25f}, .size = Vec2{30, 30}}, engine.pictures.load("ramp.png"));
-    const auto cover = root.add<Rectangle>({.position = {300.3f, 200.6f}, .anchor = anchor::topLeft},
-                                           Vec2{400.4f, 250.2f}, Color::bytes(10, 200, 10));
-    root.add<Rectangle>({.position = {650, 400}}, Vec2{200, 60}, Color::bytes(250, 250, 0).withAlpha(0.5f));
-
-    const Bitmap hiding = screenshot(engine);
-    cover->setAlpha(0.999f);
-    const Bitmap showing = screenshot(engine);
-
-    const Rect covered{300.3f, 200.6f, 400.4f, 250.2f};
-    int compared = 0;
-    for (int y = 0; y < hiding.height; ++y) {
-        for (int x = 0; x < hiding.width; ++x) {
-            const Vec2 centre{x + 0.5f, y + 0.5f};
-            const bool nearCover = centre.x > covered.x - 1 && centre.x < covered.right() + 1 &&
-                                   centre.y > covered.y - 1 && centre.y < covered.bottom() + 1;
-            if (nearCover) continue;
-            ++compared;
-            const Pixel a = hiding.at(x, y);
-            const Pixel b = showing.at(x, y);
-            ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
-                << "at " << x << ", " << y;
-        }
-    }
-    EXPECT_GT(compared, 500'000);
-    EXPECT_EQ(hiding.at(320, 220), (Pixel{10, 200, 10, 255}));
-    EXPECT_EQ(hiding.at(690, 260), (Pixel{10, 200, 10, 255}));
-    EXPECT_THAT(hiding.at(690, 400), IsRgb(130, 225, 5)) << "what is drawn after it shows over it";
-}
-
 TEST_F(Drawing, ALightFadesToNothingAtItsRadiusAndStaysInItsShape) {
     engine.stage.background = Color::bytes(40, 40, 40);
     const RadialGradient light{Color::bytes(200, 100, 0), color::black, 0.25f, 0.5f};

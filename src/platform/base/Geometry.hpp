@@ -73,15 +73,6 @@ struct Rect {
         return at(corner, Vec2{std::max(right(), other.right()), std::max(bottom(), other.bottom())} - corner);
     }
 
-    /// What the two have in common: empty where they do not meet.
-    constexpr Rect intersected(const Rect& other) const {
-        const Vec2 corner{std::max(x, other.x), std::max(y, other.y)};
-        const Vec2 end{std::min(right(), other.right()), std::min(bottom(), other.bottom())};
-        return at(corner, Vec2{std::max(end.x - corner.x, 0.0f), std::max(end.y - corner.y, 0.0f)});
-    }
-
-    constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
-
     bool operator==(const Rect&) const = default;
 };
 

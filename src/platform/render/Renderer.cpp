@@ -28,18 +28,14 @@ void warmUp(const std::shared_ptr<Gpu>& gpu) {
     // The driver sets apart images whose sides are powers of two.
     const GpuImage even(gpu, Bitmap{2, 2});
     const GpuImage odd(gpu, Bitmap{3, 3});
-    Canvas canvas(gpu, gpu->pixels());
-    canvas.pushClip(Rect::at({}, gpu->pixels()));
-    // Each on a pixel of its own, so that none hides another.
-    const auto pixel = [&canvas](const Brush& brush, float x) {
-        const auto corner = [x](float right, float down) { return Vertex{{x + right, down}, {}, {right, down}}; };
-        const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-        canvas.fan(brush, corners);
-    };
-    float x = 0;
+    const Vec2 pixels = gpu->pixels();
+    Canvas canvas(gpu, pixels);
+    canvas.pushClip(Rect::at({}, pixels));
+    const auto corner = [](float x, float y) { return Vertex{{x, y}, {}, {x, y}}; };
+    const std::array pixel{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     for (const GpuImage* image : {static_cast<const GpuImage*>(nullptr), &even, &odd}) {
-        for (const Blend blend : {Blend::normal, Blend::add, Blend::multiply}) pixel({image, blend}, x++);
-        pixel({image, Blend::normal, true}, x++);
+        for (const Blend blend : {Blend::normal, Blend::add, Blend::multiply}) canvas.fan({image, blend}, pixel);
+        canvas.fan({image, Blend::normal, true}, pixel);
     }
     canvas.popClip();
     gpu->read({1, 1});
@@ -49,7 +45,6 @@ void warmUp(const std::shared_ptr<Gpu>& gpu) {
 
 void Renderer::drawOn(std::shared_ptr<Gpu> gpu) {
     gpu_ = std::move(gpu);
-    canvas_.emplace(gpu_, gpu_->pixels());
     warmUp(gpu_);
     pictures_.uploadTo(gpu_);
 }
@@ -83,8 +78,7 @@ Transform Renderer::view() {
 
 void Renderer::draw(Node& node, Vec2 pixels) {
     const DrawState screen{letterbox(screen_.size, pixels)};
-    Canvas& canvas = *canvas_;
-    canvas.restart(pixels);
+    Canvas canvas(gpu_, pixels);
     canvas.clear(stage_.background.withAlpha(1));
     canvas.pushClip(screen.transform(Rect::at({}, screen_.size)));
     if (node.isShown()) node.draw(canvas, stateOf(node, screen));

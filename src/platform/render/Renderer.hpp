@@ -1,9 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
-#include "platform/display/Canvas.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/system/Screen.hpp"
 
@@ -42,8 +40,6 @@ private:
     Pictures& pictures_;
     const Screen& screen_;
     std::shared_ptr<Gpu> gpu_;
-    /// Kept from frame to frame, with the memory that drawing takes.
-    std::optional<Canvas> canvas_;
 };
 
 }  // namespace crag
